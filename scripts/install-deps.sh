@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs every Debian package Tintwise needs to build, run and test.
+# Idempotent: apt-get runs only when something is missing.
+set -euo pipefail
+
+packages=(
+  # build
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-l10n-tools
+  libgl-dev libjpeg62-turbo-dev libxcb1-dev libxcb-ewmh-dev libxcb-xfixes0-dev libx11-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format
+  # run and end-to-end tests: a real X server, window manager, input and accessibility client
+  xvfb xauth openbox xdotool x11-utils dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi
+  qt6-qpa-plugins libqt6dbus6
+  fonts-dejavu-core fonts-noto-cjk
+  imagemagick
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,30 @@
+#pragma once
+// WCAG 2.0 relative luminance, contrast ratio and the pass/fail verdicts.
+
+#include "color/color_value.h"
+
+#include <string>
+
+namespace tw {
+
+double RelativeLuminance(TColor color);
+// From 1 (equal luminance) to 21 (black and white), in either order of the arguments.
+double ContrastRatio(TColor a, TColor b);
+
+// All four verdicts follow from the band of the unrounded ratio: <3, <4.5, <7, >=7.
+struct Verdicts {
+    bool textAA;
+    bool textAAA;
+    bool largeTextAA;
+    bool largeTextAAA;
+};
+Verdicts VerdictsFor(double ratio);
+
+// One decimal, halves up, computed as trunc(ratio / 0.1 + 0.5) * 0.1 under upward rounding.
+double RoundRatio(double ratio);
+// "21.0:1"; decimalSeparator is the user's (a comma in many locales).
+std::string RatioText(double ratio, std::string_view decimalSeparator = ".");
+// The ratios that fail 3 or 4.5 while their rounded text shows exactly that threshold.
+bool JustBelow(double ratio);
+
+} // namespace tw

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Runs a command inside a private desktop: its own Xvfb server, the openbox window manager and
+# a D-Bus session with the accessibility bus, so tests can run in parallel and leave nothing.
+#
+#   with-desktop.sh COMMAND [ARGS...]
+#
+# XVFB_SCREENS: space-separated screen sizes, default "1280x1024x24"; with more than one the
+# screens are joined side by side with Xinerama.
+set -euo pipefail
+
+if [ -z "${DBUS_SESSION_BUS_ADDRESS_PRIVATE:-}" ]; then
+    export DBUS_SESSION_BUS_ADDRESS_PRIVATE=1
+    exec dbus-run-session -- "$0" "$@"
+fi
+
+workdir=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+read -r -a screens <<<"${XVFB_SCREENS:-1280x1024x24}"
+xvfb_args=()
+for i in "${!screens[@]}"; do xvfb_args+=(-screen "$i" "${screens[$i]}"); done
+[ ${#screens[@]} -gt 1 ] && xvfb_args+=(+xinerama)
+
+exec 3>"$workdir/display"
+Xvfb -displayfd 3 -nolisten tcp "${xvfb_args[@]}" >"$workdir/xvfb.log" 2>&1 &
+pids+=($!)
+exec 3>&-
+for _ in $(seq 100); do [ -s "$workdir/display" ] && break; sleep 0.05; done
+[ -s "$workdir/display" ] || { cat "$workdir/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$workdir/display")"
+
+openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
+
+# Qt exposes its accessibility tree over AT-SPI when asked to.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export QT_QPA_PLATFORM=xcb
+export NO_AT_BRIDGE=0
+
+"$@"
