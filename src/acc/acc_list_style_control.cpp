@@ -1,0 +1,26 @@
+#include "acc/acc_list_style_control.h"
+
+namespace tw::acc {
+
+HResult TAccListStyleControl::get_accState(int child, Variant& state) const {
+    if (child == ChildIdSelf) {
+        return TAccControl::get_accState(child, state);
+    }
+    state = Variant::I4(static_cast<std::int32_t>(State::Focusable | State::Selectable));
+    return HResult::Ok;
+}
+
+HResult TAccListStyleControl::get_accHelp(int child, QString& help) const {
+    help.clear();
+    return child == ChildIdSelf ? TAccControl::get_accHelp(child, help) : HResult::Ok;
+}
+
+HResult TAccListStyleControl::get_accDefaultAction(int child, QString& action) const {
+    if (child == ChildIdSelf) {
+        return TAccControl::get_accDefaultAction(child, action);
+    }
+    action = QStringLiteral("Check or Uncheck");
+    return HResult::Ok;
+}
+
+} // namespace tw::acc
