@@ -1,0 +1,301 @@
+#include "acc/acc_control_interface.h"
+
+#include "acc/acc_item_interface.h"
+#include "acc/acc_qt_mapping.h"
+
+#include <QAbstractSlider>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+namespace tw::acc {
+namespace {
+
+// The caret and the selection of the two kinds of text widget; other controls have none.
+struct Caret {
+    int position = 0;
+    int selectionStart = 0;
+    int selectionEnd = 0;
+};
+
+Caret CaretOf(QWidget* widget) {
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        const int start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+        return {line->cursorPosition(), start, start + line->selectionLength()};
+    }
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+        const QTextCursor cursor = plain->textCursor();
+        return {cursor.position(), cursor.selectionStart(), cursor.selectionEnd()};
+    }
+    return {};
+}
+
+void SetCaret(QWidget* widget, int anchor, int position) {
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        line->setSelection(anchor, position - anchor);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+        QTextCursor cursor = plain->textCursor();
+        cursor.setPosition(anchor);
+        cursor.setPosition(position, QTextCursor::KeepAnchor);
+        plain->setTextCursor(cursor);
+    }
+}
+
+} // namespace
+
+TAccControlInterface::TAccControlInterface(TAccControl& control)
+    : QAccessibleWidget(&control.Widget()) {}
+
+TAccControlInterface::~TAccControlInterface() {
+    for (QAccessible::Id id : std::as_const(FItems)) {
+        QAccessible::deleteAccessibleInterface(id);
+    }
+}
+
+TAccControl& TAccControlInterface::Control() const {
+    return *AccControlOf(widget());
+}
+
+bool TAccControlInterface::isValid() const {
+    return QAccessibleWidget::isValid() && AccControlOf(widget());
+}
+
+QString TAccControlInterface::Value() const {
+    return text(QAccessible::Value);
+}
+
+QAccessible::Role TAccControlInterface::role() const {
+    return QtRole(Control(), ChildIdSelf);
+}
+
+bool TAccControlInterface::IsTextRole() const {
+    return role() == QAccessible::EditableText;
+}
+
+QAccessible::State TAccControlInterface::state() const {
+    QAccessible::State state = QtState(Control(), ChildIdSelf);
+    // What the desktop needs besides the state word.
+    state.invisible = !widget()->isVisible();
+    state.offscreen = state.invisible;
+    state.checkable = role() == QAccessible::CheckBox;
+    state.editable = IsTextRole() && !state.readOnly;
+    state.multiLine = qobject_cast<QPlainTextEdit*>(widget()) != nullptr;
+    return state;
+}
+
+QString TAccControlInterface::text(QAccessible::Text t) const {
+    return QtText(Control(), ChildIdSelf, t).value_or(QAccessibleWidget::text(t));
+}
+
+void TAccControlInterface::setText(QAccessible::Text t, const QString& text) {
+    SetQtText(Control(), ChildIdSelf, t, text);
+}
+
+QRect TAccControlInterface::rect() const {
+    return QtRect(Control(), ChildIdSelf).value_or(QAccessibleWidget::rect());
+}
+
+int TAccControlInterface::childCount() const {
+    int count = 0;
+    Control().get_accChildCount(count);
+    return count;
+}
+
+// Child ids that are list items become item objects; the others name child controls, which
+// the desktop knows by their widgets, family members or not.
+QAccessibleInterface* TAccControlInterface::child(int index) const {
+    const int id = index + 1;
+    if (index < 0 || index >= childCount()) {
+        return nullptr;
+    }
+    if (QtRole(Control(), id) != QAccessible::ListItem) {
+        return QAccessible::queryAccessibleInterface(Control().ChildControl(id));
+    }
+    if (!FItems.contains(id)) {
+        FItems.insert(
+            id, QAccessible::registerAccessibleInterface(new TAccItemInterface(Control(), id)));
+    }
+    return QAccessible::accessibleInterface(FItems.value(id));
+}
+
+int TAccControlInterface::indexOfChild(const QAccessibleInterface* child) const {
+    if (!child) {
+        return -1;
+    }
+    if (const auto* item = dynamic_cast<const TAccItemInterface*>(child)) {
+        return FItems.contains(item->ChildId()) ? item->ChildId() - 1 : -1;
+    }
+    auto* control = qobject_cast<QWidget*>(child->object());
+    return static_cast<int>(Control().ChildControls().indexOf(control));
+}
+
+QAccessibleInterface* TAccControlInterface::childAt(int x, int y) const {
+    Variant hit;
+    if (Control().accHitTest(x, y, hit) != HResult::Ok) {
+        return nullptr;
+    }
+    if (hit.vt == Variant::Type::Dispatch) {
+        return QAccessible::queryAccessibleInterface(hit.pdispVal);
+    }
+    return hit.vt == Variant::Type::I4 && hit.lVal > 0 ? child(hit.lVal - 1) : nullptr;
+}
+
+void* TAccControlInterface::interface_cast(QAccessible::InterfaceType type) {
+    const bool slider = role() == QAccessible::Slider;
+    switch (type) {
+    case QAccessible::ActionInterface:
+        return static_cast<QAccessibleActionInterface*>(this);
+    case QAccessible::ValueInterface:
+        return slider ? static_cast<QAccessibleValueInterface*>(this) : nullptr;
+    case QAccessible::TextInterface:
+        return slider ? nullptr : static_cast<QAccessibleTextInterface*>(this);
+    case QAccessible::EditableTextInterface:
+        return IsTextRole() || role() == QAccessible::ComboBox
+                   ? static_cast<QAccessibleEditableTextInterface*>(this)
+                   : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+QString TAccControlInterface::ActionName() const {
+    switch (Control().DefaultActionKind()) {
+    case TAccControl::DefaultAction::Click:
+        return pressAction();
+    case TAccControl::DefaultAction::Toggle:
+        return toggleAction();
+    case TAccControl::DefaultAction::Step:
+        return QStringLiteral("Step");
+    case TAccControl::DefaultAction::None:
+        break;
+    }
+    return {};
+}
+
+QStringList TAccControlInterface::actionNames() const {
+    QStringList names;
+    if (const QString name = ActionName(); !name.isEmpty()) {
+        names.append(name);
+    }
+    if (state().focusable) {
+        names.append(setFocusAction());
+    }
+    return names;
+}
+
+QString TAccControlInterface::localizedActionDescription(const QString& name) const {
+    QString description;
+    if (name == ActionName()) {
+        Control().get_accDefaultAction(ChildIdSelf, description);
+    }
+    return description.isEmpty() ? QAccessibleActionInterface::localizedActionDescription(name)
+                                 : description;
+}
+
+void TAccControlInterface::doAction(const QString& name) {
+    if (name == setFocusAction()) {
+        Control().accSelect(SelFlag::TakeFocus, ChildIdSelf);
+    } else if (name == ActionName()) {
+        Control().accDoDefaultAction(ChildIdSelf);
+    }
+}
+
+QStringList TAccControlInterface::keyBindingsForAction(const QString& name) const {
+    const QString shortcut = text(QAccessible::Accelerator);
+    return name == ActionName() && !shortcut.isEmpty() ? QStringList{shortcut} : QStringList{};
+}
+
+QVariant TAccControlInterface::currentValue() const {
+    return Value().toInt();
+}
+
+void TAccControlInterface::setCurrentValue(const QVariant& value) {
+    Control().put_accValue(ChildIdSelf, QString::number(qRound(value.toDouble())));
+}
+
+QVariant TAccControlInterface::maximumValue() const {
+    auto* slider = qobject_cast<QAbstractSlider*>(widget());
+    return slider ? slider->maximum() : 0;
+}
+
+QVariant TAccControlInterface::minimumValue() const {
+    auto* slider = qobject_cast<QAbstractSlider*>(widget());
+    return slider ? slider->minimum() : 0;
+}
+
+QVariant TAccControlInterface::minimumStepSize() const {
+    return 1;
+}
+
+void TAccControlInterface::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+    const Caret caret = CaretOf(widget());
+    const bool exists = selectionIndex == 0 && caret.selectionEnd > caret.selectionStart;
+    *startOffset = exists ? caret.selectionStart : 0;
+    *endOffset = exists ? caret.selectionEnd : 0;
+}
+
+int TAccControlInterface::selectionCount() const {
+    const Caret caret = CaretOf(widget());
+    return caret.selectionEnd > caret.selectionStart ? 1 : 0;
+}
+
+void TAccControlInterface::addSelection(int startOffset, int endOffset) {
+    SetCaret(widget(), startOffset, endOffset);
+}
+
+void TAccControlInterface::removeSelection(int /*selectionIndex*/) {
+    const int position = cursorPosition();
+    SetCaret(widget(), position, position);
+}
+
+void TAccControlInterface::setSelection(int /*selectionIndex*/, int startOffset, int endOffset) {
+    SetCaret(widget(), startOffset, endOffset);
+}
+
+int TAccControlInterface::cursorPosition() const {
+    return CaretOf(widget()).position;
+}
+
+void TAccControlInterface::setCursorPosition(int position) {
+    SetCaret(widget(), position, position);
+}
+
+QString TAccControlInterface::text(int startOffset, int endOffset) const {
+    return Value().mid(startOffset, endOffset - startOffset);
+}
+
+int TAccControlInterface::characterCount() const {
+    return static_cast<int>(Value().size());
+}
+
+QRect TAccControlInterface::characterRect(int /*offset*/) const {
+    return {};
+}
+
+int TAccControlInterface::offsetAtPoint(const QPoint& /*point*/) const {
+    return -1;
+}
+
+void TAccControlInterface::scrollToSubstring(int /*startIndex*/, int /*endIndex*/) {}
+
+QString TAccControlInterface::attributes(int /*offset*/, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+}
+
+void TAccControlInterface::deleteText(int startOffset, int endOffset) {
+    replaceText(startOffset, endOffset, QString());
+}
+
+void TAccControlInterface::insertText(int offset, const QString& text) {
+    replaceText(offset, offset, text);
+}
+
+void TAccControlInterface::replaceText(int startOffset, int endOffset, const QString& text) {
+    QString value = Value();
+    value.replace(startOffset, endOffset - startOffset, text);
+    Control().put_accValue(ChildIdSelf, value);
+}
+
+} // namespace tw::acc
