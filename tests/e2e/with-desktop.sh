@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command inside a private desktop: its own Xvfb server, the openbox window manager and
 # a D-Bus session with the accessibility bus, so tests can run in parallel and leave nothing.
+# XDG_RUNTIME_DIR and XDG_DOCUMENTS_DIR point into the session's own temporary folder.
 #
 #   with-desktop.sh COMMAND [ARGS...]
 #
@@ -21,6 +22,12 @@ cleanup() {
     rm -rf "$workdir"
 }
 trap cleanup EXIT
+
+# Private to this session: the runtime folder holds the program's single-instance lock, so
+# parallel sessions never meet, and the documents folder keeps TWS.ini away from the user's own.
+export XDG_RUNTIME_DIR="$workdir/runtime"
+export XDG_DOCUMENTS_DIR="$workdir/Documents"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 read -r -a screens <<<"${XVFB_SCREENS:-1280x1024x24}"
 xvfb_args=()

@@ -1,0 +1,16 @@
+#pragma once
+// The application object: an error that escapes an event handler is shown in a message box
+// with its text, and the program goes on.
+
+#include <QApplication>
+
+namespace tw {
+
+class TApplication : public QApplication {
+public:
+    TApplication(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+} // namespace tw

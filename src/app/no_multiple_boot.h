@@ -1,0 +1,41 @@
+#pragma once
+// One running instance per executable name and user. The first start holds a lock named after
+// the executable and listens on a local socket beside it; a later start finds the lock taken,
+// tells the first through the socket to come forward, and ends. Both live in a folder only the
+// user can enter, so other users can neither reach nor block them.
+
+#include "platform/instance_lock.h"
+
+#include <QLocalServer>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace tw {
+
+// "htws_100 - <title>:TApplication MutexObject" without backslashes, at most 260 characters.
+// The title is the executable's file name up to its first dot, lower case after the first
+// character, so copies under another file name have names of their own.
+QString MutexName(const QString& executableFilePath);
+
+class NoMultipleBoot {
+public:
+    explicit NoMultipleBoot(const QString& mutexName);
+
+    bool AlreadyRunning() const;
+
+    // In a later start: asks the running instance to come forward. Returns at once, whether or
+    // not the running instance could be reached (it may still be starting).
+    void CallRunningInstance() const;
+
+    // In the first start: calls comeForward whenever a later start asks.
+    void Listen(std::function<void()> comeForward);
+
+private:
+    QString lockPath_;
+    QString socketPath_;
+    std::unique_ptr<platform::InstanceLock> lock_;
+    QLocalServer server_;
+};
+
+} // namespace tw

@@ -1,0 +1,72 @@
+#include "app/no_multiple_boot.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "support/qt_application.h"
+
+namespace tw {
+namespace {
+
+TEST(MutexNameTest, FollowsTheExecutableFileName) {
+    const struct {
+        const char* path;
+        QString expected;
+    } cases[] = {
+        {"/usr/bin/tintwise", "htws_100 - tintwise:TApplication MutexObject"},
+        {"/opt/TINTWISE.EXE", "htws_100 - Tintwise:TApplication MutexObject"},
+        {"/a/b/TintWise.portable.exe", "htws_100 - Tintwise:TApplication MutexObject"},
+        {"/a/b/tintwise-copy", "htws_100 - tintwise-copy:TApplication MutexObject"},
+        {"/a/back\\slash", "htws_100 - backslash:TApplication MutexObject"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(MutexName(QString::fromUtf8(c.path)), c.expected);
+    }
+    const QString longName = MutexName(QStringLiteral("/x/") + QString(300, u'N'));
+    EXPECT_EQ(longName.size(), 260);
+    EXPECT_TRUE(longName.startsWith(QStringLiteral("htws_100 - Nnnn")));
+}
+
+class NoMultipleBootTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { test::EnsureApplication(); }
+    void SetUp() override { qputenv("XDG_RUNTIME_DIR", runtime_.path().toUtf8()); }
+
+    QTemporaryDir runtime_;
+    const QString name_ = MutexName(QStringLiteral("/usr/bin/tintwise"));
+};
+
+TEST_F(NoMultipleBootTest, OnlyTheFirstOfOneNameRuns) {
+    NoMultipleBoot first(name_);
+    EXPECT_FALSE(first.AlreadyRunning());
+    EXPECT_TRUE(NoMultipleBoot(name_).AlreadyRunning());
+    EXPECT_FALSE(
+        NoMultipleBoot(MutexName(QStringLiteral("/usr/bin/tintwise-copy"))).AlreadyRunning());
+}
+
+TEST_F(NoMultipleBootTest, TheNameIsFreeAgainWhenTheFirstEnds) {
+    { NoMultipleBoot first(name_); }
+    EXPECT_FALSE(NoMultipleBoot(name_).AlreadyRunning());
+}
+
+TEST_F(NoMultipleBootTest, ALaterStartCallsTheFirstForward) {
+    int calls = 0;
+    NoMultipleBoot first(name_);
+    first.Listen([&calls] { ++calls; });
+    const NoMultipleBoot later(name_);
+    ASSERT_TRUE(later.AlreadyRunning());
+    later.CallRunningInstance();
+    EXPECT_TRUE(QTest::qWaitFor([&calls] { return calls == 1; }));
+}
+
+TEST_F(NoMultipleBootTest, CallingAFirstThatDoesNotListenYetReturns) {
+    NoMultipleBoot first(name_);
+    const NoMultipleBoot later(name_);
+    later.CallRunningInstance();
+    SUCCEED();
+}
+
+} // namespace
+} // namespace tw

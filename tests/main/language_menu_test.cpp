@@ -1,0 +1,142 @@
+#include "main_form_fixture.h"
+
+#include "i18n/translation.h"
+
+#include <QAction>
+#include <QFile>
+#include <QGroupBox>
+#include <QMenu>
+#include <dirent.h>
+
+namespace tw::test {
+namespace {
+
+QStringList ItemTexts(const TMainForm& form) {
+    QStringList texts;
+    for (const QAction* item : form.mnuLang->actions())
+        texts.append(item->text());
+    return texts;
+}
+
+QStringList CheckedItems(const TMainForm& form) {
+    QStringList texts;
+    for (const QAction* item : form.mnuLang->actions())
+        if (item->isChecked())
+            texts.append(item->text());
+    return texts;
+}
+
+QAction* Item(const TMainForm& form, const QString& text) {
+    for (QAction* item : form.mnuLang->actions())
+        if (item->text() == text)
+            return item;
+    return nullptr;
+}
+
+// The "*.ini" names as the file system lists the folder, read without Qt.
+QStringList DirectoryOrder(const QString& folder) {
+    QStringList names;
+    DIR* dir = opendir(QFile::encodeName(folder).constData());
+    while (const dirent* entry = readdir(dir)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name.endsWith(".ini", Qt::CaseInsensitive))
+            names.append(name);
+    }
+    closedir(dir);
+    return names;
+}
+
+class LanguageMenuTest : public MainFormTest {
+protected:
+    void SetUp() override {
+        MainFormTest::SetUp();
+        WriteAppFile("Lang/Default.ini", "[Translations]\nLanguage=English\n");
+        for (const char* name : {"zeta", "alpha", "mu", "beta", "omega"})
+            WriteAppFile(QStringLiteral("Lang/%1.ini").arg(QLatin1String(name)),
+                         QStringLiteral("[Translations]\nLanguage=Lang-%1\nForeground=Fore-%1\n")
+                             .arg(QLatin1String(name))
+                             .toUtf8());
+    }
+    void StoreLanguage(const QByteArray& file) {
+        IniFile settings(settings_);
+        settings.WriteString("Settings", "LangFile", QString::fromUtf8(file));
+        settings.UpdateFile();
+    }
+};
+
+TEST_F(LanguageMenuTest, ListsTheFilesInFileSystemOrderWithTheStoredOneChecked) {
+    StoreLanguage("mu.ini");
+    const TMainForm& form = Create();
+    QStringList expected;
+    for (const QString& file : DirectoryOrder(app_ + "/Lang"))
+        expected.append(file == "Default.ini" ? "English" : "Lang-" + file.chopped(4));
+    EXPECT_TRUE(form.mnuLang->menuAction()->isVisible());
+    EXPECT_EQ(ItemTexts(form), expected);
+    EXPECT_EQ(CheckedItems(form), QStringList{"Lang-mu"});
+    EXPECT_EQ(form.gbFore->title(), "Fore-mu");
+}
+
+TEST_F(LanguageMenuTest, ChoosingALanguageRecaptionsAndStoresItWithTheFont) {
+    TMainForm& form = Create();
+    EXPECT_EQ(CheckedItems(form), QStringList{"English"});
+    Item(form, "Lang-beta")->trigger();
+    EXPECT_EQ(CheckedItems(form), QStringList{"Lang-beta"});
+    EXPECT_EQ(form.gbFore->title(), "Fore-beta");
+    EXPECT_EQ(TranslationPath(), app_ + "/Lang/beta.ini");
+    const IniFile settings(settings_);
+    EXPECT_EQ(settings.ReadString("Settings", "LangFile", ""), "beta.ini");
+    EXPECT_EQ(settings.ReadString("Settings", "FontName", ""), "Arial");
+    EXPECT_EQ(settings.ReadInteger("Settings", "FontSize", 0), 9);
+    EXPECT_EQ(settings.ReadInteger("Settings", "Charset", -1), 0);
+}
+
+TEST_F(LanguageMenuTest, ChoosingTheLanguageInUseWritesNothing) {
+    TMainForm& form = Create();
+    Item(form, "English")->trigger();
+    EXPECT_EQ(CheckedItems(form), QStringList{"English"});
+    EXPECT_FALSE(QFile::exists(settings_));
+}
+
+TEST_F(LanguageMenuTest, AStoredNameInOtherLetterCaseIsTheSameLanguage) {
+    StoreLanguage("OMEGA.INI");
+    TMainForm& form = Create();
+    EXPECT_EQ(CheckedItems(form), QStringList{"Lang-omega"});
+    EXPECT_EQ(form.gbFore->title(), "Fore-omega");
+    Item(form, "Lang-omega")->trigger();
+    EXPECT_EQ(IniFile(settings_).ReadString("Settings", "LangFile", ""), "OMEGA.INI");
+}
+
+TEST_F(LanguageMenuTest, AStoredFileThatIsGoneLeavesNothingChecked) {
+    StoreLanguage("gone.ini");
+    const TMainForm& form = Create();
+    EXPECT_EQ(CheckedItems(form), QStringList{});
+    EXPECT_EQ(form.gbFore->title(), "Foreground");
+}
+
+TEST_F(LanguageMenuTest, ASingleFileIsAlwaysChecked) {
+    for (const char* name : {"zeta", "alpha", "mu", "beta", "omega"})
+        QFile::remove(app_ + QStringLiteral("/Lang/%1.ini").arg(QLatin1String(name)));
+    StoreLanguage("gone.ini");
+    const TMainForm& form = Create();
+    EXPECT_EQ(CheckedItems(form), QStringList{"English"});
+}
+
+// The program as built finds its language files beside it.
+TEST_F(MainFormTest, TheBuiltProgramOffersEnglishGermanAndJapanese) {
+    TMainForm& form = Create(QStringLiteral(TINTWISE_BUILT_EXECUTABLE));
+    QStringList names = ItemTexts(form);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"Deutsch", "English", "日本語"}));
+
+    Item(form, "Deutsch")->trigger();
+    EXPECT_EQ(form.gbFore->title(), "Vordergrund");
+    EXPECT_EQ(form.mnuLang->title(), "Deutsch");
+    EXPECT_EQ(form.windowTitle(), "Tintwise");
+    Item(form, "日本語")->trigger();
+    EXPECT_EQ(form.gbFore->title(), "前景色");
+    EXPECT_EQ(form.mnuOptions->title(), "オプション");
+    EXPECT_EQ(IniFile(settings_).ReadString("Settings", "LangFile", ""), "Japanese.ini");
+}
+
+} // namespace
+} // namespace tw::test

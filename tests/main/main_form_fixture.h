@@ -1,0 +1,57 @@
+#pragma once
+// A main window made in a scratch folder: a fake executable path (beside which a Lang folder may
+// be laid out) and a documents folder of its own, so no test touches a real TWS.ini.
+
+#include "i18n/ini_file.h"
+#include "main/main_form.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "support/qt_application.h"
+
+namespace tw::test {
+
+class MainFormTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { EnsureApplication(); }
+    void SetUp() override {
+        ASSERT_TRUE(QDir(scratch_.path()).mkpath("app"));
+        qputenv("XDG_DOCUMENTS_DIR", documents_.toUtf8());
+    }
+
+    // A file beside the fake executable, e.g. "Lang/Default.ini" or "tintwise.ini".
+    void WriteAppFile(const QString& name, const QByteArray& bytes) const {
+        WriteFile(app_ + u'/' + name, bytes);
+    }
+    static void WriteFile(const QString& path, const QByteArray& bytes) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    static QByteArray ReadFile(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    TMainForm& Create(const QString& executable = {}) {
+        form_ = std::make_unique<TMainForm>(executable.isEmpty() ? app_ + "/tintwise" : executable);
+        return *form_;
+    }
+
+    QTemporaryDir scratch_;
+    const QString app_ = scratch_.filePath("app");
+    const QString documents_ = scratch_.filePath("Documents");
+    const QString settings_ = documents_ + "/TWS.ini";
+    std::unique_ptr<TMainForm> form_;
+};
+
+} // namespace tw::test

@@ -1,0 +1,132 @@
+#include "main_form_fixture.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStringEncoder>
+#include <QTest>
+#include <QTimer>
+
+namespace tw::test {
+namespace {
+
+QByteArray Utf16LE(const QString& text) {
+    QStringEncoder encoder(QStringConverter::Utf16LE);
+    return QByteArray("\xFF\xFE", 2) + QByteArray(encoder.encode(text));
+}
+
+// Runs action, answering the message box it shows; returns the box's text.
+QString MessageBoxTextOf(const std::function<void()>& action) {
+    QString text;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&text] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = box->text();
+            box->accept();
+        }
+    });
+    poll.start(10);
+    action();
+    return text;
+}
+
+using SettingsTest = MainFormTest;
+
+TEST_F(SettingsTest, WithoutSettingsFileEveryOptionTakesItsDefault) {
+    TMainForm& form = Create();
+    EXPECT_EQ(form.font().family(), "Arial");
+    EXPECT_EQ(form.font().pointSize(), 9);
+    EXPECT_EQ(form.DefFont, 9);
+    EXPECT_EQ(form.FontCharset, 0);
+    EXPECT_FALSE(form.mnuOnTop->isChecked());
+    EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(form.mnuRGBSlider->isChecked());
+    EXPECT_FALSE(form.mnuHSVSlider->isChecked());
+    for (QWidget* grid : {form.grdFRGB, form.grdBRGB, form.grdFHSV, form.grdBHSV})
+        EXPECT_TRUE(grid->isHidden()) << grid->objectName().toStdString();
+    const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(form.x(), workArea.width() / 2 - form.width() / 2);
+    EXPECT_EQ(form.y(), workArea.height() / 2 - form.height() / 2);
+    EXPECT_FALSE(QFile::exists(settings_)) << "start-up must not create the settings file";
+}
+
+TEST_F(SettingsTest, StoredOptionsAreRestored) {
+    WriteFile(settings_, Utf16LE("[Font]\r\nName=DejaVu Sans\r\nSize=14\r\nCharset=128\r\n"
+                                 "[Window]\r\nLeft=-300\r\nTop=5000\r\n"
+                                 "[Options]\r\nStayontop=1\r\nHSVSlider=1\r\nRGBSlider=0\r\n"));
+    TMainForm& form = Create();
+    EXPECT_EQ(form.font().family(), "DejaVu Sans");
+    EXPECT_EQ(form.DefFont, 14);
+    EXPECT_EQ(form.FontCharset, 128);
+    EXPECT_EQ(form.FJColor->font().family(), "DejaVu Sans");
+    // A place off every screen is used as stored.
+    EXPECT_EQ(form.pos(), QPoint(-300, 5000));
+    EXPECT_TRUE(form.mnuOnTop->isChecked());
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(form.grdFRGB->isHidden());
+    EXPECT_FALSE(form.grdFHSV->isHidden());
+    EXPECT_FALSE(form.grdBHSV->isHidden());
+}
+
+TEST_F(SettingsTest, AFileInAnotherEncodingIsRewrittenAsUtf16LE) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"UTF-8", QByteArray("[Window]\nLeft=12\nTop=34\n[Kept]\nNote=\xC3\xBC"
+                             "ber\n")},
+        {"ANSI", QByteArray("[Window]\nLeft=12\nTop=34\n[Kept]\nNote=\xFC"
+                            "ber\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(settings_, c.bytes);
+        const TMainForm& form = Create();
+        EXPECT_EQ(form.pos(), QPoint(12, 34));
+        EXPECT_EQ(ReadFile(settings_),
+                  Utf16LE("[Window]\r\nLeft=12\r\nTop=34\r\n[Kept]\r\nNote=über\r\n"));
+    }
+}
+
+TEST_F(SettingsTest, ClosingWritesTheFiveOptionsAndKeepsEverythingElse) {
+    WriteFile(settings_, Utf16LE("; mine\r\n"
+                                 "[Font]\r\nName=Arial\r\nSize=9\r\nCharset=0\r\n"
+                                 "[Window]\r\nConVWnd_Left=5\r\nLeft=1\r\nTop=2\r\n"
+                                 "[Settings]\r\nLangFile=Default.ini\r\n"));
+    TMainForm& form = Create();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.mnuOnTop->trigger();
+    form.mnuRGBSlider->trigger();
+    form.move(77, 88);
+    EXPECT_TRUE(form.close());
+    EXPECT_EQ(ReadFile(settings_), Utf16LE("; mine\r\n"
+                                           "[Font]\r\nName=Arial\r\nSize=9\r\nCharset=0\r\n"
+                                           "[Window]\r\nConVWnd_Left=5\r\nLeft=77\r\nTop=88\r\n"
+                                           "[Settings]\r\nLangFile=Default.ini\r\n"
+                                           "\r\n"
+                                           "[Options]\r\nStayontop=1\r\nHSVSlider=0\r\n"
+                                           "RGBSlider=1\r\n"));
+}
+
+TEST_F(SettingsTest, NoDocumentsFolderIsReportedAndTheWindowStillOpens) {
+    qputenv("XDG_DOCUMENTS_DIR", "not/absolute");
+    const QString text = MessageBoxTextOf([this] { Create(); });
+    EXPECT_EQ(text, "The folder path cannot be acquired, because the folder is a virtual folder.");
+    EXPECT_EQ(form_->windowTitle(), "Tintwise");
+    EXPECT_TRUE(form_->close());
+}
+
+TEST_F(SettingsTest, AFailedSaveOnCloseIsReportedAndTheWindowCloses) {
+    WriteFile(documents_, "a plain file where the documents folder should be");
+    TMainForm& form = Create();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QString text = MessageBoxTextOf([&form] { form.close(); });
+    EXPECT_TRUE(text.contains(settings_)) << text.toStdString();
+    EXPECT_FALSE(form.isVisible());
+}
+
+} // namespace
+} // namespace tw::test

@@ -1,0 +1,96 @@
+#include "main_form_fixture.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMap>
+#include <QMenu>
+
+namespace tw::test {
+namespace {
+
+// Every text the window shows, by the name of what shows it.
+QMap<QString, QString> VisibleTexts(const TMainForm& form) {
+    QMap<QString, QString> texts;
+    texts["title"] = form.windowTitle();
+    texts["Hex"] = form.Hex;
+    texts["RGB"] = form.RGB;
+    texts["copied"] = form.copied;
+    for (const QWidget* widget : form.findChildren<QWidget*>()) {
+        const QString name = widget->objectName();
+        if (name.isEmpty())
+            continue;
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            texts[name] = label->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            texts[name] = button->text();
+        if (const auto* group = qobject_cast<const QGroupBox*>(widget))
+            texts[name] = group->title();
+        if (const auto* menu = qobject_cast<const QMenu*>(widget))
+            texts[name] = menu->title();
+        if (!widget->toolTip().isEmpty() || !widget->statusTip().isEmpty())
+            texts[name + ".hint"] = widget->toolTip() + u'|' + widget->statusTip();
+        const QVariant other = widget->property("Other");
+        if (other.isValid())
+            texts[name + ".Other"] = other.toString();
+    }
+    for (const QAction* action : form.findChildren<QAction*>())
+        if (!action->objectName().isEmpty())
+            texts[action->objectName()] = action->text();
+    return texts;
+}
+
+using TranslationTest = MainFormTest;
+
+// The English file holds the built-in texts, so having it or not changes nothing, except the
+// one key that two menu items share with different built-in texts.
+TEST_F(TranslationTest, TheEnglishFileMatchesTheBuiltInTexts) {
+    const QMap<QString, QString> builtIn = VisibleTexts(Create());
+    WriteAppFile("Lang/Default.ini", ReadFile(TINTWISE_LANG_SOURCE "/Default.ini"));
+    QMap<QString, QString> fromFile = VisibleTexts(Create());
+
+    EXPECT_EQ(builtIn["mnuRGB"], "RGB");
+    EXPECT_EQ(fromFile["mnuRGB"], "&RGB");
+    fromFile["mnuRGB"] = "RGB";
+    EXPECT_EQ(fromFile, builtIn);
+    EXPECT_EQ(builtIn["sbtnFore.hint"], "F11|F11 is pick foreground colour.");
+    EXPECT_EQ(builtIn["FJColor.Other"], "&Others...");
+}
+
+TEST_F(TranslationTest, HintsGiveTheTooltipTheShortPartAndTheStatusBarTheLongPart) {
+    WriteAppFile("tintwise.ini", "[Translations]\n"
+                                 "pick_backbtn=F12|Pick the background\n"
+                                 "fore_edit=|Long only\n"
+                                 "Copy_hint=No bar\n");
+    const TMainForm& form = Create();
+    EXPECT_EQ(form.sbtnBack->toolTip(), "F12");
+    EXPECT_EQ(form.sbtnBack->statusTip(), "Pick the background");
+    EXPECT_EQ(form.Edit1->toolTip(), "");
+    EXPECT_EQ(form.Edit1->statusTip(), "Long only");
+    EXPECT_EQ(form.btnCopyRes->toolTip(), "No bar");
+    EXPECT_EQ(form.btnCopyRes->statusTip(), "No bar");
+}
+
+// Without a language folder the executable's own .ini is the translation, and it may retitle
+// the window.
+TEST_F(TranslationTest, WithoutLanguageFolderTheProgramsOwnIniTranslates) {
+    WriteAppFile("tintwise.ini", "\xEF\xBB\xBF[Translations]\n"
+                                 "Caption=Farbkontrast\n"
+                                 "Foreground=Vordergrund\n"
+                                 "rgb_menu=Rot-Grün-Blau\n"
+                                 "3px=Drei\n");
+    const TMainForm& form = Create();
+    EXPECT_FALSE(form.mnuLang->menuAction()->isVisible());
+    EXPECT_EQ(form.windowTitle(), "Farbkontrast");
+    EXPECT_EQ(form.gbFore->title(), "Vordergrund");
+    EXPECT_EQ(form.gbBack->title(), "Background");
+    EXPECT_EQ(form.mnuRGB->text(), "Rot-Grün-Blau");
+    EXPECT_EQ(form.mnuRGBSlider->text(), "Rot-Grün-Blau");
+    EXPECT_EQ(form.mnufgPx[2]->text(), "Drei");
+    EXPECT_EQ(form.mnubgPx[2]->text(), "Drei");
+    EXPECT_EQ(form.mnubgPx[3]->text(), "4 x 4 pixels");
+}
+
+} // namespace
+} // namespace tw::test
