@@ -15,11 +15,11 @@ BoxAverage::BoxAverage(ConstBgrView source, BoxReach reach)
     : source_(source), reach_(reach),
       columnSums_(static_cast<std::size_t>(reach.left + source.width + reach.right) *
                   kBytesPerPixel),
-      quotient_(static_cast<std::size_t>(255 * BoxArea(reach) + 1)) {
-    const int area = BoxArea(reach);
-    for (std::size_t sum = 0; sum < quotient_.size(); ++sum) {
-        quotient_[sum] = static_cast<std::uint8_t>(sum / static_cast<std::size_t>(area));
-    }
+      // With r = floor(2^40 / area) + 1, sum * r / 2^40 exceeds sum / area by less than
+      // sum / 2^40, which stays below 1 / area (so the floor is unchanged) while
+      // 255 * area^2 < 2^40.
+      reciprocal_(
+          (std::uint64_t{1} << kReciprocalShift) / static_cast<std::uint64_t>(BoxArea(reach)) + 1) {
 }
 
 // Adds (sign 1) or removes (sign -1) source row y, clamped into the image, from the sums of
@@ -78,7 +78,7 @@ int BoxAverage::NextRow(std::uint8_t* out, const CancelFlag& cancel) {
         }
         std::uint8_t* pixel = out + kBytesPerPixel * x;
         for (int c = 0; c < kBytesPerPixel; ++c) {
-            pixel[c] = quotient_[sum[c]];
+            pixel[c] = static_cast<std::uint8_t>((sum[c] * reciprocal_) >> kReciprocalShift);
         }
         if (x + 1 == source_.width) {
             return source_.width;

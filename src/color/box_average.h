@@ -22,7 +22,8 @@ constexpr BoxReach kCataractsBox{1, 5, 1, 5};
 // Running sums over columns and along the row: the cost per pixel does not depend on the box.
 class BoxAverage {
 public:
-    // Keeps a view of source, which must outlive this object and not overlap the output.
+    // Keeps a view of source, which must outlive this object and not overlap the output. The
+    // box may have up to 65,000 pixels.
     BoxAverage(ConstBgrView source, BoxReach reach);
 
     // Writes the next output row (row 0 on the first call) to out, stopping before the first
@@ -39,8 +40,9 @@ private:
     // Channel sums of each column over the box's rows, with the edge columns repeated
     // reach.left times before and reach.right times after the image.
     std::vector<std::uint32_t> columnSums_;
-    // sum -> sum / box area, for every sum a box can reach.
-    std::vector<std::uint8_t> quotient_;
+    // sum / area == (sum * reciprocal_) >> kReciprocalShift for every sum a box can reach.
+    static constexpr int kReciprocalShift = 40;
+    std::uint64_t reciprocal_;
 };
 
 // The direct sum over the box around (x, y): the per-pixel formula the running sums are held

@@ -7,7 +7,12 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tw {
 namespace {
@@ -18,7 +23,8 @@ using namespace dichromacy;
 // x >= t[k], where t[k] is the smallest double that Encode<C> takes to k or more. Buckets over
 // the exponent and the top mantissa bits of x give that count at each bucket's start; a
 // bucket spans 0.39% and consecutive thresholds lie at least 0.79% apart, so no bucket holds
-// more than one threshold and a single comparison completes the count.
+// more than one threshold and a single comparison completes the count. Values are first
+// clamped into the range the buckets cover, which changes no result.
 class EncodeTable {
 public:
     template <Channel C> static EncodeTable Build() {
@@ -38,20 +44,42 @@ public:
         return table;
     }
 
-    std::uint8_t operator()(double linear) const {
-        const std::int64_t bucket = std::clamp<std::int64_t>(
-            (std::bit_cast<std::int64_t>(linear) >> kBucketShift) - kFirstBucket, 0, kBuckets - 1);
+    // Two linear values at once: the values clamped into the covered range, and their buckets.
+    static Double2 Clamp(Double2 linear) {
+        const Double2 lowest = Broadcast<Double2>(kLowest);
+        const Double2 highest = Broadcast<Double2>(kHighest);
+#if defined(__SSE2__)
+        // The same selects as below, one instruction each.
+        return Double2(_mm_min_pd(_mm_max_pd(__m128d(linear), __m128d(lowest)), __m128d(highest)));
+#else
+        const Double2 raised = Select(linear > lowest, linear, lowest);
+        return Select(raised < highest, raised, highest);
+#endif
+    }
+    static Mask2 BucketOf(Double2 clamped) {
+        // Clamped values are positive: a logical shift, which SSE2 has for 64-bit lanes.
+        using Bits2 = std::uint64_t __attribute__((vector_size(16)));
+        const Bits2 bits = reinterpret_cast<Bits2>(clamped) >> kBucketShift;
+        return reinterpret_cast<Mask2>(bits - static_cast<std::uint64_t>(kFirstBucket));
+    }
+
+    std::uint8_t Encode(double clamped, std::int64_t bucket) const {
         const int count = countAtBucket_[static_cast<std::size_t>(bucket)];
-        return static_cast<std::uint8_t>(count + (linear >= threshold_[count + 1] ? 1 : 0));
+        return static_cast<std::uint8_t>(count + (clamped >= threshold_[count + 1] ? 1 : 0));
     }
 
 private:
     static constexpr int kMantissaBits = 8;
     static constexpr int kBucketShift = 52 - kMantissaBits;
     // From 2^-20, below the first threshold (near 2^-17), to 2^2, above any linear value the
-    // model produces (at most about 1.1). Values outside fall into the end buckets.
-    static constexpr std::int64_t kFirstBucket = std::int64_t{1023 - 20} << kMantissaBits;
-    static constexpr std::int64_t kBuckets = std::int64_t{22} << kMantissaBits;
+    // model produces (at most about 1.1).
+    static constexpr int kLowestExponent = -20;
+    static constexpr int kOctaves = 22;
+    static constexpr double kLowest = 0x1p-20;
+    static constexpr double kHighest = 0x1.fffffffffffffp1;
+    static constexpr std::int64_t kFirstBucket = std::int64_t{1023 + kLowestExponent}
+                                                 << kMantissaBits;
+    static constexpr std::int64_t kBuckets = std::int64_t{kOctaves} << kMantissaBits;
 
     static double BucketStart(std::size_t bucket) {
         return std::bit_cast<double>((kFirstBucket + static_cast<std::int64_t>(bucket))
@@ -65,7 +93,7 @@ private:
         std::uint64_t atOrAbove = std::bit_cast<std::uint64_t>(1.0);
         while (atOrAbove - below > 1) {
             const std::uint64_t middle = below + (atOrAbove - below) / 2;
-            if (Encode<C>(std::bit_cast<double>(middle)) >= k) {
+            if (dichromacy::Encode<C>(std::bit_cast<double>(middle)) >= k) {
                 atOrAbove = middle;
             } else {
                 below = middle;
@@ -80,25 +108,20 @@ private:
 
 // Each term of a cone row is one rounded product of a constant and a linearised channel, so a
 // table of the terms for the 256 channel values holds exactly what the formula computes; the
-// two sums stay per pixel, in the formula's order.
-struct ConeTerms {
-    std::array<std::array<double, 256>, 3> byChannel; // red, green, blue
-};
+// two sums stay per pixel, in the formula's order. Lane 0 holds the term of the type's first
+// kept cone, lane 1 that of its second, so one vector sum gives both cones.
+using ConeTerms = std::array<std::array<Double2, 256>, 3>; // by channel and value
 
-template <Channel C> std::array<double, 256> ConeTermTable(int row) {
-    std::array<double, 256> table{};
+template <Channel C> void FillConeTerms(int type, ConeTerms& terms) {
     for (int v = 0; v < 256; ++v) {
-        table[v] = kRgbToLms[row][C] * Linearise<C>(static_cast<std::uint8_t>(v));
+        const double linear = Linearise<C>(static_cast<std::uint8_t>(v));
+        terms[C][v] = Double2{kRgbToLms[kKeptRows[type][0]][C] * linear,
+                              kRgbToLms[kKeptRows[type][1]][C] * linear};
     }
-    return table;
-}
-
-ConeTerms ConeTermsOf(int row) {
-    return {{ConeTermTable<Red>(row), ConeTermTable<Green>(row), ConeTermTable<Blue>(row)}};
 }
 
 struct Tables {
-    std::array<std::array<ConeTerms, 2>, 3> keptConeTerms; // by type, first and second row
+    std::array<ConeTerms, 3> keptConeTerms; // by type
     EncodeTable encodeRedBlue;
     EncodeTable encodeGreen;
 };
@@ -110,49 +133,64 @@ const Tables& TheTables() {
         UpwardRounding upward;
         Tables t{{}, EncodeTable::Build<Red>(), EncodeTable::Build<Green>()};
         for (int type = 0; type < 3; ++type) {
-            for (int i = 0; i < 2; ++i) {
-                t.keptConeTerms[type][i] = ConeTermsOf(kKeptRows[type][i]);
-            }
+            FillConeTerms<Red>(type, t.keptConeTerms[type]);
+            FillConeTerms<Green>(type, t.keptConeTerms[type]);
+            FillConeTerms<Blue>(type, t.keptConeTerms[type]);
         }
         return t;
     }();
     return tables;
 }
 
-double Cone(const ConeTerms& terms, const std::uint8_t* bgr) {
-    return terms.byChannel[Red][bgr[2]] + terms.byChannel[Green][bgr[1]] +
-           terms.byChannel[Blue][bgr[0]];
+// Both kept cones of one pixel.
+Double2 Cones(const ConeTerms& terms, const std::uint8_t* bgr) {
+    return terms[Red][bgr[2]] + terms[Green][bgr[1]] + terms[Blue][bgr[0]];
 }
 
-// Works through a row in blocks, one step at a time over the whole block: the steps of one
-// pixel form a long chain of dependent operations (two divisions among them), and pixels in
-// separate short loops let the processor overlap many of them.
+// Works through a row in blocks of pixels, one step at a time over the whole block: the steps
+// of one pixel form a long chain of dependent operations (two divisions among them); two
+// pixels per vector and short loops over independent pixels let the processor overlap them.
+// A block is read completely before any of it is written, so out may be src.
 template <int Type>
 int SimulateRow(const std::uint8_t* src, std::uint8_t* out, int width, const CancelFlag& cancel) {
     constexpr int kBlock = 64;
+    constexpr int kLanes = 2;
     const Tables& t = TheTables();
-    const auto& terms = t.keptConeTerms[Type];
+    const ConeTerms& terms = t.keptConeTerms[Type];
+    const EncodeTable* encode[3] = {&t.encodeRedBlue, &t.encodeGreen, &t.encodeRedBlue};
     UpwardRounding upward;
-    KeptCones cones[kBlock];
-    Rgb linear[kBlock];
+    // Whole blocks are projected, so the lanes past the end of the row hold stale values that
+    // are never written out.
+    KeptConesOf<Double2> cones[kBlock / kLanes] = {};
+    double clamped[3][kBlock] = {};
+    std::int64_t bucket[3][kBlock] = {};
     for (int start = 0; start < width; start += kBlock) {
         const int count = std::min(kBlock, width - start);
         const std::uint8_t* in = src + kBytesPerPixel * start;
-        for (int i = 0; i < count; ++i) {
-            cones[i] = {Cone(terms[0], in + kBytesPerPixel * i),
-                        Cone(terms[1], in + kBytesPerPixel * i)};
+        for (int i = 0; i < count; i += kLanes) {
+            const Double2 left = Cones(terms, in + kBytesPerPixel * i);
+            const Double2 right =
+                i + 1 < count ? Cones(terms, in + kBytesPerPixel * (i + 1)) : left;
+            cones[i / kLanes] = {Double2{left[0], right[0]}, Double2{left[1], right[1]}};
         }
-        for (int i = 0; i < count; ++i) {
-            linear[i] = Project<Type>(cones[i]);
+        for (int i = 0; i < kBlock; i += kLanes) {
+            const RgbOf<Double2> linear = Project<Type>(cones[i / kLanes]);
+            const Double2 channels[3] = {linear.r, linear.g, linear.b};
+            for (int c = 0; c < 3; ++c) {
+                const Double2 value = EncodeTable::Clamp(channels[c]);
+                const Mask2 buckets = EncodeTable::BucketOf(value);
+                std::memcpy(clamped[c] + i, &value, sizeof value);
+                std::memcpy(bucket[c] + i, &buckets, sizeof buckets);
+            }
         }
         std::uint8_t* pixel = out + kBytesPerPixel * start;
         for (int i = 0; i < count; ++i, pixel += kBytesPerPixel) {
             if (cancel.load(std::memory_order_relaxed)) {
                 return start + i;
             }
-            pixel[2] = t.encodeRedBlue(linear[i].r);
-            pixel[1] = t.encodeGreen(linear[i].g);
-            pixel[0] = t.encodeRedBlue(linear[i].b);
+            for (int c = 0; c < 3; ++c) {
+                pixel[2 - c] = encode[c]->Encode(clamped[c][i], bucket[c][i]);
+            }
         }
     }
     return width;

@@ -54,13 +54,23 @@ template <Channel C> std::uint8_t Encode(double linear) {
     return value > 0 ? static_cast<std::uint8_t>(value) : 0;
 }
 
-struct Rgb {
-    double r, g, b;
-};
+// The projection works on one pixel (V = double) or on several at once (V = Double2, one
+// pixel per lane) with the same operations, lane by lane, so both give identical results.
+using Double2 = double __attribute__((vector_size(16)));
+using Mask2 = std::int64_t __attribute__((vector_size(16)));
 
-inline double Ratio(double numerator, double denominator) {
-    return denominator > 0 ? numerator / denominator : 0.0;
+inline double Select(bool condition, double a, double b) {
+    return condition ? a : b;
 }
+inline Double2 Select(Mask2 condition, Double2 a, Double2 b) {
+    return condition ? a : b;
+}
+template <class V> V Broadcast(double value) {
+    return V{} + value;
+}
+
+template <class V> struct RgbOf { V r, g, b; };
+using Rgb = RgbOf<double>;
 
 inline double ConeRow(int row, const Rgb& c) {
     return kRgbToLms[row][0] * c.r + kRgbToLms[row][1] * c.g + kRgbToLms[row][2] * c.b;
@@ -69,32 +79,42 @@ inline double ConeRow(int row, const Rgb& c) {
 // The two cone rows each type keeps (L = 0, M = 1, S = 2); the ratio is second / first.
 constexpr int kKeptRows[3][2] = {{1, 2}, {0, 2}, {0, 1}};
 
-struct KeptCones {
-    double first, second;
-};
+template <class V> struct KeptConesOf { V first, second; };
+using KeptCones = KeptConesOf<double>;
 
 template <int Type> KeptCones ConesOf(const Rgb& linear) {
     return {ConeRow(kKeptRows[Type][0], linear), ConeRow(kKeptRows[Type][1], linear)};
 }
 
 // Replaces the missing cone so that the triple lies on the half-plane the ratio of the kept
-// cones selects, and goes back to linear RGB.
-template <int Type> Rgb Project(const KeptCones& kept) {
+// cones selects, and goes back to linear RGB. Selects instead of branches keep the lanes
+// independent: a ratio whose denominator is not positive counts as 0, and the division then
+// runs on 1 instead.
+template <int Type, class V> RgbOf<V> Project(const KeptConesOf<V>& kept) {
     const TypeConstants& k = kTypes[Type];
-    const Plane& p = k.planes[Ratio(kept.second, kept.first) < k.threshold ? 0 : 1];
-    double l = 0, m = 0, s = 0;
+    const V zero = Broadcast<V>(0);
+    const auto positive = kept.first > zero;
+    const V quotient = kept.second / Select(positive, kept.first, Broadcast<V>(1));
+    const auto firstPlane = Select(positive, quotient, zero) < Broadcast<V>(k.threshold);
+    const auto coefficient = [&](double Plane::*c) {
+        return Select(firstPlane, Broadcast<V>(k.planes[0].*c), Broadcast<V>(k.planes[1].*c));
+    };
+    const V a = coefficient(&Plane::a);
+    const V b = coefficient(&Plane::b);
+    const V c = coefficient(&Plane::c);
+    V l, m, s;
     if constexpr (Type == 0) {
         m = kept.first;
         s = kept.second;
-        l = -(p.b * m + p.c * s) / p.a;
+        l = -(b * m + c * s) / a;
     } else if constexpr (Type == 1) {
         l = kept.first;
         s = kept.second;
-        m = -(p.a * l + p.c * s) / p.b;
+        m = -(a * l + c * s) / b;
     } else {
         l = kept.first;
         m = kept.second;
-        s = -(p.a * l + p.b * m) / p.c;
+        s = -(a * l + b * m) / c;
     }
     return {kLmsToRgb[0][0] * l + kLmsToRgb[0][1] * m + kLmsToRgb[0][2] * s,
             kLmsToRgb[1][0] * l + kLmsToRgb[1][1] * m + kLmsToRgb[1][2] * s,
