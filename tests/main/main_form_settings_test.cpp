@@ -1,12 +1,11 @@
 #include "main_form_fixture.h"
+#include "support/message_box.h"
 
 #include <QAction>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QScreen>
 #include <QStringEncoder>
 #include <QTest>
-#include <QTimer>
 
 namespace tw::test {
 namespace {
@@ -14,21 +13,6 @@ namespace {
 QByteArray Utf16LE(const QString& text) {
     QStringEncoder encoder(QStringConverter::Utf16LE);
     return QByteArray("\xFF\xFE", 2) + QByteArray(encoder.encode(text));
-}
-
-// Runs action, answering the message box it shows; returns the box's text.
-QString MessageBoxTextOf(const std::function<void()>& action) {
-    QString text;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&text] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            text = box->text();
-            box->accept();
-        }
-    });
-    poll.start(10);
-    action();
-    return text;
 }
 
 using SettingsTest = MainFormTest;
@@ -99,6 +83,8 @@ TEST_F(SettingsTest, ClosingWritesTheFiveOptionsAndKeepsEverythingElse) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.mnuOnTop->trigger();
     form.mnuRGBSlider->trigger();
+    EXPECT_FALSE(form.grdFRGB->isHidden());
+    EXPECT_FALSE(form.grdBRGB->isHidden());
     form.move(77, 88);
     EXPECT_TRUE(form.close());
     EXPECT_EQ(ReadFile(settings_), Utf16LE("; mine\r\n"
