@@ -45,7 +45,9 @@ protected:
         QTest::mouseMove(&window, QPoint(150, 150));
     }
 
-    QImage Painted() const { return button->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage Painted() const {
+        return button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
 
     // What the face shows: the bevel from its corner pixels, the fill beside the picture and the
     // picture's position (centred at (8, 11) when not shifted).

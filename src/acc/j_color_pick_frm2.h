@@ -1,0 +1,67 @@
+#pragma once
+// The palette popup that every colour drop-down of the process shares: 56 palette colours,
+// five tints and five shades of the current colour, and a button that opens the colour dialog.
+// Borderless and on top; a choice, Escape, or losing the activation closes (hides) it.
+
+#include "color/color_value.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+
+class QColorDialog;
+class QPushButton;
+class QScreen;
+
+namespace tw {
+
+class TAccClrBtn;
+class TColorDrop;
+
+class TJColorPickFrm2 : public QWidget {
+    Q_OBJECT
+
+public:
+    // Made by the first call, hidden; it lives until the application quits.
+    static TJColorPickFrm2& Instance();
+
+    TColor PickColor() const { return FPickColor; }
+    // Marks the colour: focuses the first palette button that holds it, or else the last tint
+    // or shade that equals it, and recomputes the tints and shades from it.
+    void SetPickColor(TColor value);
+
+    // The drop-down that receives the next choice.
+    void SetAssignedCombo(TColorDrop* combo) { AssignedCombo = combo; }
+    void SetBackground(TColor color);
+    void SetOtherCaption(const QString& caption);
+    // Shows the popup with its top-left corner at a screen point, and activates it.
+    void ShowAt(QPoint topLeft, QScreen* screen);
+
+    TAccClrBtn& PaletteButton(int i) const { return *arBtns.at(static_cast<std::size_t>(i)); }
+    TAccClrBtn& ShadeButton(int j) const { return *arBtns2.at(static_cast<std::size_t>(j)); }
+    QPushButton& OtherButton() const { return *BtnOther; }
+    QColorDialog& ColorDialog() const { return *ColorDialog1; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TJColorPickFrm2();
+    TAccClrBtn* MakeColorButton(QRect bounds);
+    void Choose(TColor color);
+    void Close();
+    void BtnOtherClick();
+
+    TColor FPickColor = clBlack;
+    bool FDlgOpen = false;
+    QPointer<TColorDrop> AssignedCombo;
+    std::array<TAccClrBtn*, 56> arBtns{};
+    std::array<TAccClrBtn*, 10> arBtns2{};
+    QPushButton* BtnOther;
+    QColorDialog* ColorDialog1;
+};
+
+} // namespace tw
