@@ -49,6 +49,23 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 
+# The accessibility bus is started by D-Bus activation, with the session bus's environment: give
+# it this display and runtime folder, so its socket is private to this session, then start it
+# and its registry now and wait until both answer.
+dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR
+a11y_address=
+for _ in $(seq 100); do
+    a11y_address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ') && [ -n "$a11y_address" ] && break
+    sleep 0.05
+done
+[ -n "$a11y_address" ] || { echo "the accessibility bus did not start" >&2; exit 1; }
+for _ in $(seq 100); do
+    dbus-send --bus="$a11y_address" --print-reply --dest=org.a11y.atspi.Registry \
+        /org/a11y/atspi/accessible/root org.freedesktop.DBus.Peer.Ping >/dev/null 2>&1 && break
+    sleep 0.05
+done
+
 # Qt exposes its accessibility tree over AT-SPI when asked to.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export QT_QPA_PLATFORM=xcb
