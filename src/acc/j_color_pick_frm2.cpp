@@ -24,7 +24,9 @@ constexpr int kMargin = 5;
 constexpr int kButtonSize = 20;
 constexpr int kShadeTop = 160;
 
-void SetColorHint(TAccClrBtn& button, TColor color) {
+// The button stands for the colour, keeps it under the mouse and names it in its hint.
+void ShowColor(TAccClrBtn& button, TColor color) {
+    button.SetPickerColor(color);
     SetHint(button, QString::fromStdString(ColorToHex(color)));
 }
 
@@ -58,9 +60,7 @@ TJColorPickFrm2::TJColorPickFrm2()
     for (int i = 0; i < 56; ++i) {
         TAccClrBtn* button = MakeColorButton(
             QRect(kMargin + i % 8 * kCell, kMargin + i / 8 * kCell, kButtonSize, kButtonSize));
-        const TColor color = kPaletteColors.at(static_cast<std::size_t>(i));
-        button->SetPickerColor(color);
-        SetColorHint(*button, color);
+        ShowColor(*button, kPaletteColors.at(static_cast<std::size_t>(i)));
         connect(button, &TColorButton::Clicked, this,
                 [this, button] { Choose(button->PickerColor()); });
         arBtns.at(static_cast<std::size_t>(i)) = button;
@@ -100,9 +100,7 @@ void TJColorPickFrm2::SetPickColor(TColor value) {
     const std::array<TColor, 10> shades = TintsAndShades(value);
     for (std::size_t j = 0; j < shades.size(); ++j) {
         TAccClrBtn& button = *arBtns2.at(j);
-        // The colour also under the mouse, and as the button's accessible value.
-        button.SetPickerColor(shades.at(j));
-        SetColorHint(button, shades.at(j));
+        ShowColor(button, shades.at(j));
         if (!marked && shades.at(j) == value) {
             button.setFocus();
         }
