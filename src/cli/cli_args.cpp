@@ -7,12 +7,17 @@ namespace tw::cli {
 std::string UsageText() {
     return R"(Usage:
   tintwise-cli contrast FOREGROUND BACKGROUND [--cvd] [--level AA|AAA] [--large]
+  tintwise-cli simulate MODE INPUT OUTPUT
   tintwise-cli --help
 
 Commands:
   contrast   Prints the WCAG 2.0 contrast report of a text colour on a background
              colour: both colours, the contrast ratio and pass or fail for normal and
              large text at levels AA and AAA.
+  simulate   Writes OUTPUT: the image file INPUT (BMP or JPEG) as seen in MODE, one of
+             protanopia, deuteranopia, tritanopia, grayscale, invert and cataracts. OUTPUT
+             is written as BMP (24 bits) when it ends in .bmp and as JPEG (quality 75) when
+             it ends in .jpg or .jpeg.
 
 Colours are hex text as the hex fields of Tintwise take them: #RRGGBB or RRGGBB,
 digits of either case.
@@ -28,7 +33,8 @@ Options of contrast:
 The ratio uses the decimal separator of the environment's locale (LC_NUMERIC).
 
 Exit status: 0 success (or the pair passes the gate), 1 the pair fails the gate,
-2 bad input: an invalid colour, a missing argument or an unknown option.
+2 bad input: an invalid colour, a missing argument, an unknown option, or an image file that
+cannot be read or written.
 )";
 }
 

@@ -2,7 +2,9 @@
 
 #include "cli/cli_args.h"
 #include "cli/contrast_command.h"
+#include "cli/simulate_command.h"
 #include "color/color_value.h"
+#include "simulation/image_limits.h"
 
 #include <iostream>
 #include <string>
@@ -24,10 +26,15 @@ int main(int argc, char** argv) {
         if (args[0] == "contrast") {
             return RunContrast(rest);
         }
+        if (args[0] == "simulate") {
+            return RunSimulate(rest);
+        }
         throw UsageError("Unknown command: " + args[0] + " (see --help)");
     } catch (const UsageError& e) {
         std::cerr << "tintwise-cli: " << e.what() << '\n';
     } catch (const tw::EConvertError& e) {
+        std::cerr << "tintwise-cli: " << e.what() << '\n';
+    } catch (const tw::EImageError& e) {
         std::cerr << "tintwise-cli: " << e.what() << '\n';
     }
     return kExitUsage;

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/wait.h>
 
@@ -101,10 +104,82 @@ TEST(CliContrast, BadInputExitsTwoWithAMessage) {
     }
 }
 
+// A 24-bit BMP file of 2 x 2 pixels, rows bottom-up and padded to 8 bytes.
+std::string TwoByTwoBmp(const std::array<std::uint8_t, 12>& bgrTopDown) {
+    const auto le32 = [](std::uint32_t v) {
+        return std::string{static_cast<char>(v), static_cast<char>(v >> 8),
+                           static_cast<char>(v >> 16), static_cast<char>(v >> 24)};
+    };
+    std::string bmp = "BM" + le32(70) + le32(0) + le32(54);
+    bmp += le32(40) + le32(2) + le32(2) + std::string("\x01\x00\x18\x00", 4) + le32(0) + le32(16) +
+           le32(2835) + le32(2835) + le32(0) + le32(0);
+    for (int row : {1, 0}) {
+        bmp.append(reinterpret_cast<const char*>(bgrTopDown.data()) + row * 6, 6);
+        bmp.append(2, '\0');
+    }
+    return bmp;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST(CliSimulate, WritesTheConvertedImageInTheFormatOfTheOutputName) {
+    const std::string dir = testing::TempDir();
+    WriteFile(dir + "in.bmp", TwoByTwoBmp({0, 128, 255, 10, 20, 30, 255, 255, 255, 0, 0, 0}));
+
+    CliRun run = RunCli("simulate invert " + dir + "in.bmp " + dir + "out.bmp");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out + run.err, "");
+    EXPECT_EQ(ReadFile(dir + "out.bmp"),
+              TwoByTwoBmp({255, 127, 0, 245, 235, 225, 0, 0, 0, 255, 255, 255}));
+
+    run = RunCli("simulate grayscale " + dir + "in.bmp " + dir + "out.JPG");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadFile(dir + "out.JPG").substr(0, 2), "\xFF\xD8");
+
+    // The input is told by its content: the JPEG just written reads back whatever its name.
+    run = RunCli("simulate protanopia " + dir + "out.JPG " + dir + "again.bmp");
+    EXPECT_EQ(run.status, 0) << run.err;
+}
+
+TEST(CliSimulate, BadInputExitsTwoWithAMessage) {
+    const std::string dir = testing::TempDir();
+    const std::string bmp = TwoByTwoBmp({});
+    WriteFile(dir + "good.bmp", bmp);
+    WriteFile(dir + "cut.bmp", bmp.substr(0, 60));
+    WriteFile(dir + "notes.bmp", "not a picture");
+    struct Case {
+        std::string args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"simulate sepia " + dir + "good.bmp " + dir + "x.bmp", "Unknown simulation mode: sepia"},
+        {"simulate invert " + dir + "good.bmp " + dir + "x.png", "must end in .bmp, .jpg or .jpeg"},
+        {"simulate invert " + dir + "missing.bmp " + dir + "x.bmp", "missing.bmp"},
+        {"simulate invert " + dir + "cut.bmp " + dir + "x.bmp", "The file is truncated."},
+        {"simulate invert " + dir + "notes.bmp " + dir + "x.bmp", "neither a BMP nor a JPEG"},
+        {"simulate invert " + dir + "good.bmp " + dir + "no-such-folder/x.bmp", "Cannot write"},
+        {"simulate invert " + dir + "good.bmp", "needs a mode, an input file and an output file"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = RunCli(c.args);
+        EXPECT_EQ(run.status, 2) << c.args;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << ": " << run.err;
+    }
+    EXPECT_EQ(ReadFile(dir + "x.bmp"), "");
+}
+
 TEST(CliHelp, DocumentsCommandsAndOptions) {
     const CliRun run = RunCli("--help");
     EXPECT_EQ(run.status, 0);
-    for (const char* word : {"contrast", "--cvd", "--level", "--large", "Exit status"}) {
+    for (const char* word :
+         {"contrast", "--cvd", "--level", "--large", "simulate", "cataracts", "Exit status"}) {
         EXPECT_NE(run.out.find(word), std::string::npos) << word;
     }
 }

@@ -1,0 +1,21 @@
+#pragma once
+// Reading and writing image files. Every failure is an EImageError whose message names the
+// file and the reason. A file is read whole (up to 1 GiB); a file is written under a temporary
+// name and renamed into place only when complete, so a failed save leaves nothing behind and
+// an existing file untouched.
+
+#include <QImage>
+#include <QString>
+
+namespace tw {
+
+QImage ReadBmpFile(const QString& path);
+QImage ReadJpegFile(const QString& path);
+// BMP or JPEG, told apart by the file's first bytes.
+QImage ReadImageFile(const QString& path);
+
+void WriteBmpFile(const QImage& image, const QString& path);
+// JPEG quality 75.
+void WriteJpegFile(const QImage& image, const QString& path);
+
+} // namespace tw

@@ -1,0 +1,30 @@
+#pragma once
+// Image files for tests, written by ImageMagick's `convert` (an encoder independent of ours),
+// and ImageMagick's own decoding of a file to compare ours with.
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+namespace tw::test {
+
+// A 23 x 17 picture with smooth gradients and hard edges, as a binary PPM file in dir.
+QString WriteReferencePpm(const QString& dir);
+
+// Runs convert with the arguments; fails the calling test when it does not succeed.
+void RunConvert(const QStringList& arguments);
+
+// How ImageMagick decodes the file: 24-bit blue-green-red.
+QImage DecodedByImageMagick(const QString& path);
+
+// The largest difference of any channel of any pixel; images of different sizes give 256.
+int LargestChannelDifference(const QImage& a, const QImage& b);
+
+// The mean difference of all channels of all pixels (images of the same size).
+double MeanChannelDifference(const QImage& a, const QImage& b);
+
+QByteArray FileBytes(const QString& path);
+void WriteFileBytes(const QString& path, const QByteArray& bytes);
+
+} // namespace tw::test
