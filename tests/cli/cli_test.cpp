@@ -104,7 +104,8 @@ TEST(CliContrast, BadInputExitsTwoWithAMessage) {
     }
 }
 
-// A 24-bit BMP file of 2 x 2 pixels, rows bottom-up and padded to 8 bytes.
+// A 24-bit BMP file of 2 x 2 pixels, rows bottom-up and padded to 8 bytes, at 100 dpi as Qt
+// writes it.
 std::string TwoByTwoBmp(const std::array<std::uint8_t, 12>& bgrTopDown) {
     const auto le32 = [](std::uint32_t v) {
         return std::string{static_cast<char>(v), static_cast<char>(v >> 8),
@@ -112,7 +113,7 @@ std::string TwoByTwoBmp(const std::array<std::uint8_t, 12>& bgrTopDown) {
     };
     std::string bmp = "BM" + le32(70) + le32(0) + le32(54);
     bmp += le32(40) + le32(2) + le32(2) + std::string("\x01\x00\x18\x00", 4) + le32(0) + le32(16) +
-           le32(2835) + le32(2835) + le32(0) + le32(0);
+           le32(3937) + le32(3937) + le32(0) + le32(0);
     for (int row : {1, 0}) {
         bmp.append(reinterpret_cast<const char*>(bgrTopDown.data()) + row * 6, 6);
         bmp.append(2, '\0');
