@@ -9,6 +9,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-l10n-tools
   libgl-dev libjpeg62-turbo-dev libxcb1-dev libxcb-ewmh-dev libxcb-xfixes0-dev libx11-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format
+  # fuzz targets: clang with libFuzzer and the sanitiser runtimes
+  clang libclang-rt-dev
   # run and end-to-end tests: a real X server, window manager, input and accessibility client
   xvfb xauth openbox xdotool x11-utils dbus dbus-bin dbus-x11 at-spi2-core python3-pyatspi python3-gi
   qt6-qpa-plugins libqt6dbus6

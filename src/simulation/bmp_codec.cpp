@@ -6,7 +6,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 
-#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 
@@ -24,7 +24,9 @@ std::uint32_t ReadLittleEndian(const QByteArray& bytes, int offset, int size) {
 struct BmpHeader {
     QSize size;
     std::int64_t dataOffset;
-    std::int64_t dataSize; // what the header says the pixel data takes
+    std::int64_t bitsPerPixel;
+    std::int64_t compression;
+    std::int64_t compressedSize;
 };
 
 // The file header and the two layouts of the bitmap header that matter here: OS/2's 12-byte
@@ -38,30 +40,34 @@ BmpHeader ParseHeader(const QByteArray& bytes) {
     if (bytes.size() < kCoreHeaderEnd) {
         throw EImageError("The file is truncated.");
     }
-    const std::int64_t dataOffset = ReadLittleEndian(bytes, 10, 4);
-    std::int64_t width, height, bitsPerPixel, compression = 0, compressedSize = 0;
+    BmpHeader header{{}, ReadLittleEndian(bytes, 10, 4), 0, 0, 0};
     if (ReadLittleEndian(bytes, 14, 4) == 12) {
-        width = ReadLittleEndian(bytes, 18, 2);
-        height = ReadLittleEndian(bytes, 20, 2);
-        bitsPerPixel = ReadLittleEndian(bytes, 24, 2);
-    } else {
-        if (bytes.size() < kInfoHeaderEnd) {
-            throw EImageError("The file is truncated.");
-        }
-        width = static_cast<std::int32_t>(ReadLittleEndian(bytes, 18, 4));
-        height = static_cast<std::int32_t>(ReadLittleEndian(bytes, 22, 4));
-        bitsPerPixel = ReadLittleEndian(bytes, 28, 2);
-        compression = ReadLittleEndian(bytes, 30, 4);
-        compressedSize = ReadLittleEndian(bytes, 34, 4);
+        header.size = QSize(static_cast<int>(ReadLittleEndian(bytes, 18, 2)),
+                            static_cast<int>(ReadLittleEndian(bytes, 20, 2)));
+        header.bitsPerPixel = ReadLittleEndian(bytes, 24, 2);
+        return header;
     }
-    // Negative heights store the rows from the top.
-    height = std::abs(height);
+    if (bytes.size() < kInfoHeaderEnd) {
+        throw EImageError("The file is truncated.");
+    }
+    // A negative height stores the rows from the top; the most negative one has no positive.
+    const auto height = static_cast<std::int32_t>(ReadLittleEndian(bytes, 22, 4));
+    header.size = QSize(static_cast<std::int32_t>(ReadLittleEndian(bytes, 18, 4)),
+                        height == INT32_MIN ? INT32_MAX : std::abs(height));
+    header.bitsPerPixel = ReadLittleEndian(bytes, 28, 2);
+    header.compression = ReadLittleEndian(bytes, 30, 4);
+    header.compressedSize = ReadLittleEndian(bytes, 34, 4);
+    return header;
+}
+
+// What the header says the pixel data takes, for a size within the limits.
+std::int64_t PixelDataSize(const BmpHeader& header) {
     constexpr std::int64_t kRle8 = 1, kRle4 = 2;
-    const std::int64_t rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
-    const bool rle = compression == kRle8 || compression == kRle4;
-    return {QSize(static_cast<int>(std::clamp<std::int64_t>(width, -1, INT32_MAX)),
-                  static_cast<int>(std::min<std::int64_t>(height, INT32_MAX))),
-            dataOffset, rle ? compressedSize : rowBytes * height};
+    if (header.compression == kRle8 || header.compression == kRle4) {
+        return header.compressedSize;
+    }
+    const std::int64_t rowBytes = (header.size.width() * header.bitsPerPixel + 31) / 32 * 4;
+    return rowBytes * header.size.height();
 }
 
 } // namespace
@@ -71,7 +77,7 @@ QImage DecodeBmp(const QByteArray& bytes) {
     // undefined, and may not say why it refuses a size; the header is checked here first.
     const BmpHeader header = ParseHeader(bytes);
     CheckImageSize(header.size);
-    if (header.dataOffset + header.dataSize > bytes.size()) {
+    if (header.dataOffset + PixelDataSize(header) > bytes.size()) {
         throw EImageError("The file is truncated.");
     }
     QBuffer buffer;

@@ -1,0 +1,16 @@
+// libFuzzer target: any bytes through the BMP decoder must give an image or an EImageError.
+
+#include "simulation/bmp_codec.h"
+#include "simulation/image_limits.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    try {
+        tw::DecodeBmp(
+            QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    } catch (const tw::EImageError&) {
+    }
+    return 0;
+}
