@@ -1,0 +1,86 @@
+#include "picker/magnifier.h"
+
+#include "picker/nearest_screen.h"
+#include "picker/sampling.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tw {
+
+namespace {
+
+constexpr QRgb Black = 0xFF000000;
+
+// Nearest-neighbour stretch of source (which may reach beyond image) onto the whole of view.
+void Stretch(const QImage& image, const QRect& source, QImage& view) {
+    const int width = view.width();
+    const int height = view.height();
+    int previousY = -1;
+    for (int y = 0; y < height; ++y) {
+        auto* out = reinterpret_cast<QRgb*>(view.scanLine(y));
+        const int sourceY = source.top() + y * source.height() / height;
+        if (y > 0 && sourceY == previousY) {
+            std::memcpy(out, view.constScanLine(y - 1), static_cast<std::size_t>(width) * 4);
+            continue;
+        }
+        previousY = sourceY;
+        if (sourceY < 0 || sourceY >= image.height()) {
+            std::fill(out, out + width, Black);
+            continue;
+        }
+        const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(sourceY));
+        for (int x = 0; x < width; ++x) {
+            const int sourceX = source.left() + x * source.width() / width;
+            out[x] = sourceX >= 0 && sourceX < image.width() ? in[sourceX] : Black;
+        }
+    }
+}
+
+} // namespace
+
+void Magnifier::SetSnapshots(std::vector<platform::ScreenSnapshot> snapshots) {
+    snapshots_ = std::move(snapshots);
+    shown_ = nullptr;
+}
+
+void Magnifier::Resize(QSize pickerSize) {
+    view_ = QImage(pickerSize - QSize(2, 2), QImage::Format_RGB32);
+    view_.fill(Qt::black);
+}
+
+QRect Magnifier::PickerRect(QPoint pointer) const {
+    const QSize size = PickerSize();
+    return {pointer - QPoint(size.width() / 2, size.height() / 2), size};
+}
+
+void Magnifier::ShowAround(QPoint pointer) {
+    if (snapshots_.empty()) {
+        view_.fill(Qt::black);
+        return;
+    }
+    const auto& snapshot = snapshots_[NearestScreen(snapshots_, PickerRect(pointer), pointer)];
+    shown_ = &snapshot.image;
+    pointerPixel_ = pointer - snapshot.geometry.topLeft();
+    // The pointer's enlarged pixel starts at the centre of the view, where the frame is.
+    const QSize sourceSize(view_.width() / Zoom, view_.height() / Zoom);
+    const QPoint sourceTopLeft =
+        pointerPixel_ - QPoint(view_.width() / (2 * Zoom), view_.height() / (2 * Zoom));
+    Stretch(*shown_, QRect(sourceTopLeft, sourceSize), view_);
+}
+
+TColor Magnifier::Sample(int n) const {
+    return shown_ ? AverageSquare(*shown_, pointerPixel_, n) : clBlack;
+}
+
+void Magnifier::Paint(QPainter& painter, int n) const {
+    const QSize size = PickerSize();
+    painter.drawImage(1, 1, view_);
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::NoBrush);
+    // An outlined rectangle covers width + 1 by height + 1 pixels.
+    painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
+    painter.drawRect(view_.width() / 2, view_.height() / 2, Zoom * n + 1, Zoom * n + 1);
+}
+
+} // namespace tw

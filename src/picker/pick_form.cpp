@@ -1,0 +1,125 @@
+#include "picker/pick_form.h"
+
+#include "color/hsv.h"
+#include "platform/screen_capture.h"
+
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace tw {
+
+namespace {
+
+constexpr int DesignedViewSize = 200;
+
+} // namespace
+
+TPickForm::TPickForm(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    // The window sits under the pointer from the start and holds the mouse from the first move
+    // on, so its blank cursor hides the pointer exactly as long as the window shows.
+    setCursor(Qt::BlankCursor);
+    setMouseTracking(true);
+}
+
+void TPickForm::StartPick(bool foreground, int sampleSize) {
+    foreground_ = foreground;
+    sampleSize_ = sampleSize;
+    magnifier_.SetSnapshots(platform::CaptureScreens());
+    magnifier_.Resize(QSize(RoundValue(ScaleX * DesignedViewSize) + 2,
+                            RoundValue(ScaleY * DesignedViewSize) + 2));
+    setFixedSize(magnifier_.PickerSize());
+    const QPoint pointer = QCursor::pos();
+    move(magnifier_.PickerRect(pointer).topLeft());
+    magnifier_.ShowAround(pointer);
+    show();
+}
+
+void TPickForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    raise();
+    activateWindow();
+}
+
+void TPickForm::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    magnifier_.Paint(painter, sampleSize_);
+}
+
+void TPickForm::mouseMoveEvent(QMouseEvent* event) {
+    // From the first move on the picker follows the pointer over the whole desktop.
+    if (mouseGrabber() != this) {
+        grabMouse();
+    }
+    FollowPointer(event->globalPosition().toPoint());
+}
+
+void TPickForm::FollowPointer(QPoint pointer) {
+    move(magnifier_.PickerRect(pointer).topLeft());
+    magnifier_.ShowAround(pointer);
+    update();
+    emit ColorSampled(foreground_, magnifier_.Sample(sampleSize_));
+}
+
+void TPickForm::mousePressEvent(QMouseEvent* event) {
+    // The press samples nothing: the colour of the last move stays. Other buttons do nothing.
+    if (event->button() == Qt::LeftButton) {
+        EndPick();
+    }
+}
+
+void TPickForm::keyPressEvent(QKeyEvent* event) {
+    QPoint pointer = QCursor::pos();
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        // There is no cancel: Escape keeps the colour too.
+        EndPick();
+        return;
+    case Qt::Key_Up:
+        pointer.ry() -= 1;
+        break;
+    case Qt::Key_Down:
+        pointer.ry() += 1;
+        break;
+    case Qt::Key_Left:
+        pointer.rx() -= 1;
+        break;
+    case Qt::Key_Right:
+        pointer.rx() += 1;
+        break;
+    default:
+        return;
+    }
+    // The platform turns the pointer's step into a mouse move, which moves the view and samples.
+    QCursor::setPos(pointer);
+}
+
+void TPickForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // Another window taking over ends the pick like a click.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+        EndPick();
+    }
+}
+
+void TPickForm::closeEvent(QCloseEvent* event) {
+    EndPick();
+    QWidget::closeEvent(event);
+}
+
+void TPickForm::EndPick() {
+    // Every way of ending comes here, some nested inside others (hiding deactivates the
+    // window); only the first run ends the pick.
+    if (isHidden()) {
+        return;
+    }
+    releaseMouse();
+    hide();
+    emit PickEnded(foreground_);
+}
+
+} // namespace tw

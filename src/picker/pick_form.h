@@ -1,0 +1,51 @@
+#pragma once
+// The eyedropper window. It follows the pointer across every screen, shows the screens as they
+// were when the pick started five times enlarged, and reports on every move the average colour
+// of the n x n pixels whose top-left is the pointer's pixel. The pointer stays hidden while the
+// window shows.
+
+#include "color/color_value.h"
+#include "picker/magnifier.h"
+
+#include <QWidget>
+
+namespace tw {
+
+class TPickForm : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TPickForm(QWidget* parent = nullptr);
+
+    // The display scale factors; the main window sets them before each pick.
+    double ScaleX = 1.0;
+    double ScaleY = 1.0;
+
+    // Copies every screen, then shows the picker centred on the pointer. sampleSize is n, 1..8.
+    void StartPick(bool foreground, int sampleSize);
+
+signals:
+    // On every pointer move during a pick: the colour now under the frame.
+    void ColorSampled(bool foreground, tw::TColor color);
+    // Once per pick, by whatever means it ended; the colour sampled last is the one picked.
+    void PickEnded(bool foreground);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FollowPointer(QPoint pointer);
+    void EndPick();
+
+    Magnifier magnifier_;
+    bool foreground_ = true;
+    int sampleSize_ = 1;
+};
+
+} // namespace tw

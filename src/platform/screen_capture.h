@@ -1,0 +1,19 @@
+#pragma once
+// Copies of what the screens show, for the eyedropper.
+
+#include <QImage>
+#include <QRect>
+
+#include <vector>
+
+namespace tw::platform {
+
+struct ScreenSnapshot {
+    QRect geometry; // the screen's place on the virtual desktop
+    QImage image;   // Format_RGB32, as large as geometry; black where the copy failed
+};
+
+// Copies every screen once, in the platform's screen order.
+std::vector<ScreenSnapshot> CaptureScreens();
+
+} // namespace tw::platform
