@@ -12,7 +12,7 @@ packages=(
   # fuzz targets: clang with libFuzzer and the sanitiser runtimes
   clang libclang-rt-dev
   # run and end-to-end tests: a real X server, window manager, input and accessibility client
-  xvfb xauth openbox xdotool x11-utils dbus dbus-bin dbus-x11 at-spi2-core python3-pyatspi python3-gi
+  xvfb xauth openbox xdotool x11-utils x11-xserver-utils dbus dbus-bin dbus-x11 at-spi2-core python3-pyatspi python3-gi
   qt6-qpa-plugins libqt6dbus6
   fonts-dejavu-core fonts-noto-cjk
   imagemagick

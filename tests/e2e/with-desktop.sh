@@ -6,7 +6,7 @@
 #   with-desktop.sh COMMAND [ARGS...]
 #
 # XVFB_SCREENS: space-separated screen sizes, default "1280x1024x24"; with more than one the
-# screens are joined side by side with Xinerama.
+# screens stand side by side, left to right, top edges aligned.
 set -euo pipefail
 
 if [ -z "${DBUS_SESSION_BUS_ADDRESS_PRIVATE:-}" ]; then
@@ -30,9 +30,16 @@ export XDG_DOCUMENTS_DIR="$workdir/Documents"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 read -r -a screens <<<"${XVFB_SCREENS:-1280x1024x24}"
-xvfb_args=()
-for i in "${!screens[@]}"; do xvfb_args+=(-screen "$i" "${screens[$i]}"); done
-[ ${#screens[@]} -gt 1 ] && xvfb_args+=(+xinerama)
+# Xvfb puts all its own screens at the same origin, so several screens are one framebuffer
+# split into RandR monitors, which is how Qt and the desktop see several monitors.
+width=0
+height=0
+for screen in "${screens[@]}"; do
+    IFS=x read -r w h depth <<<"$screen"
+    width=$((width + w))
+    [ "$h" -gt "$height" ] && height=$h
+done
+xvfb_args=(-screen 0 "${width}x${height}x${depth}")
 
 exec 3>"$workdir/display"
 Xvfb -displayfd 3 -nolisten tcp "${xvfb_args[@]}" >"$workdir/xvfb.log" 2>&1 &
@@ -42,12 +49,33 @@ for _ in $(seq 100); do [ -s "$workdir/display" ] && break; sleep 0.05; done
 [ -s "$workdir/display" ] || { cat "$workdir/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$workdir/display")"
 
-openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# While other desktops start alongside, the window manager now and then fails to connect; it
+# gets a second and a third chance before the run gives up.
+for _ in 1 2 3; do
+    openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do
+        wm_running && break
+        kill -0 "${pids[-1]}" 2>/dev/null || break
+        sleep 0.05
+    done
+    wm_running && break
 done
+wm_running || { cat "$workdir/openbox.log" >&2; echo "openbox did not start" >&2; exit 1; }
+
+if [ ${#screens[@]} -gt 1 ]; then
+    output=$(xrandr | awk '/ connected/ { print $1; exit }')
+    left=0
+    for i in "${!screens[@]}"; do
+        IFS=x read -r w h _ <<<"${screens[$i]}"
+        # The first monitor takes over the output's own; sizes in millimetres at 96 dpi. The
+        # window manager's connection keeps the server from resetting, which would drop them.
+        [ "$i" -eq 0 ] && owner=$output || owner=none
+        xrandr --setmonitor "monitor$i" "$w/$((w * 254 / 960))x$h/$((h * 254 / 960))+$left+0" "$owner" >/dev/null
+        left=$((left + w))
+    done
+fi
 
 # The accessibility bus is started by D-Bus activation, with the session bus's environment: give
 # it this display and runtime folder, so its socket is private to this session, then start it

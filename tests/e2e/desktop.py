@@ -1,0 +1,132 @@
+"""Helpers for end-to-end tests on the private desktop of with-desktop.sh: real input through
+xdotool, the screen's pixels, whether the pointer shows, and the output lines of programs."""
+
+import ctypes
+import queue
+import subprocess
+import threading
+import time
+
+
+def xdotool(*args):
+    done = subprocess.run(["xdotool", *map(str, args)], capture_output=True, text=True)
+    if done.returncode != 0:
+        raise AssertionError(f"xdotool {' '.join(map(str, args))} failed: {done.stderr.strip()}")
+    return done.stdout
+
+
+def pointer_position():
+    fields = dict(line.split("=", 1) for line in xdotool("getmouselocation", "--shell").split())
+    return int(fields["X"]), int(fields["Y"])
+
+
+def wait_until(predicate, what, timeout=10.0):
+    deadline = time.monotonic() + timeout
+    while not predicate():
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out waiting for {what}")
+        time.sleep(0.02)
+
+
+class Screenshot:
+    """The whole desktop as the X server shows it (ImageMagick reads it back)."""
+
+    def __init__(self):
+        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], check=True,
+                              capture_output=True).stdout
+        fields, offset = [], 0
+        while len(fields) < 4:  # magic, width, height, maximum; comments start with '#'
+            while data[offset:offset + 1].isspace():
+                offset += 1
+            if data[offset:offset + 1] == b"#":
+                offset = data.index(b"\n", offset)
+                continue
+            end = offset
+            while not data[end:end + 1].isspace():
+                end += 1
+            fields.append(data[offset:end])
+            offset = end
+        assert fields[0] == b"P6" and fields[3] == b"255", fields
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self._pixels = data[offset + 1:]
+
+    def pixel(self, x, y):
+        at = 3 * (y * self.width + x)
+        return tuple(self._pixels[at:at + 3])
+
+
+class _CursorImage(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short),
+                ("width", ctypes.c_ushort), ("height", ctypes.c_ushort),
+                ("xhot", ctypes.c_ushort), ("yhot", ctypes.c_ushort),
+                ("cursor_serial", ctypes.c_ulong),
+                ("pixels", ctypes.POINTER(ctypes.c_ulong)),
+                ("atom", ctypes.c_ulong), ("name", ctypes.c_char_p)]
+
+
+class PointerProbe:
+    """Reads the pointer image the X server shows, through XFixes: the pointer counts as
+    visible when any pixel of its image is not fully transparent."""
+
+    def __init__(self):
+        self._xlib = ctypes.CDLL("libX11.so.6")
+        self._xfixes = ctypes.CDLL("libXfixes.so.3")
+        self._xlib.XOpenDisplay.restype = ctypes.c_void_p
+        self._xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self._xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self._xlib.XFree.argtypes = [ctypes.c_void_p]
+        self._xfixes.XFixesGetCursorImage.restype = ctypes.POINTER(_CursorImage)
+        self._xfixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
+        self._display = self._xlib.XOpenDisplay(None)
+        assert self._display, "cannot open the X display"
+
+    def visible(self):
+        image = self._xfixes.XFixesGetCursorImage(self._display)
+        assert image, "XFixes gave no pointer image"
+        try:
+            count = image.contents.width * image.contents.height
+            return any((image.contents.pixels[i] >> 24) & 0xFF for i in range(count))
+        finally:
+            self._xlib.XFree(image)
+
+    def close(self):
+        self._xlib.XCloseDisplay(self._display)
+
+
+class Program:
+    """A program under test whose standard output is read line by line."""
+
+    def __init__(self, *args):
+        self.process = subprocess.Popen(list(map(str, args)), stdout=subprocess.PIPE, text=True)
+        self._lines = queue.Queue()
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.process.stdout:
+            self._lines.put(line.rstrip("\n"))
+
+    def next_line(self, timeout=10.0):
+        try:
+            return self._lines.get(timeout=timeout)
+        except queue.Empty:
+            raise AssertionError("the program printed nothing more") from None
+
+    def wait_for(self, matches, what, timeout=10.0):
+        """Reads lines until one satisfies matches (a predicate, or a line to equal); returns
+        every line read, the matching one last."""
+        predicate = matches if callable(matches) else (lambda line: line == matches)
+        deadline = time.monotonic() + timeout
+        seen = []
+        while True:
+            remaining = deadline - time.monotonic()
+            try:
+                seen.append(self._lines.get(timeout=max(remaining, 0)))
+            except queue.Empty:
+                raise AssertionError(f"timed out waiting for {what}; read {seen}") from None
+            if predicate(seen[-1]):
+                return seen
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+        self.process.stdout.close()
