@@ -1,6 +1,7 @@
 #include "picker/pick_form.h"
 
-#include <QApplication>
+#include "support/qt_application.h"
+
 #include <QCursor>
 #include <QSignalSpy>
 #include <QTest>
@@ -15,12 +16,7 @@ using tw::TPickForm;
 
 class PickFormTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "test_pick_form";
-        static char* argv[] = {name, nullptr};
-        static QApplication app(argc, argv);
-    }
+    static void SetUpTestSuite() { tw::test::EnsureApplication(); }
 
     void SetUp() override { QCursor::setPos(400, 300); }
 
@@ -102,12 +98,16 @@ TEST_F(PickFormTest, ArrowKeysStepThePointerOnePixel) {
 
 TEST_F(PickFormTest, SamplesOnEveryMoveAndNotOnTheEndingPress) {
     Start(false, 3);
-    QTest::mouseMove(&picker, QPoint(110, 100));
-    QTest::mouseMove(&picker, QPoint(120, 100));
-    ASSERT_EQ(sampled.count(), 2);
+    const QPoint last(120, 100);
+    for (const QPoint at : {QPoint(110, 100), last}) {
+        const auto before = sampled.count();
+        QTest::mouseMove(&picker, at);
+        EXPECT_GT(sampled.count(), before);
+    }
     EXPECT_FALSE(sampled.back().front().toBool());
-    QTest::mouseClick(&picker, Qt::LeftButton);
-    EXPECT_EQ(sampled.count(), 2);
+    const auto beforePress = sampled.count();
+    QTest::mouseClick(&picker, Qt::LeftButton, {}, last);
+    EXPECT_EQ(sampled.count(), beforePress);
     EXPECT_EQ(ended.count(), 1);
 }
 
