@@ -136,7 +136,7 @@ TColor HexToColor(std::string_view text, bool ValueOrder) {
     const std::string joined =
         ValueOrder ? std::string(groups.g1) + std::string(groups.g2) + std::string(groups.g3)
                    : std::string(groups.g3) + std::string(groups.g2) + std::string(groups.g1);
-    unsigned value;
+    unsigned value = 0;
     ReadHexDigits(joined, value);
     return static_cast<TColor>(value);
 }
