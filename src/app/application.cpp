@@ -1,12 +1,22 @@
 #include "app/application.h"
 
+#include "app/desktop_colors.h"
 #include "main/error_box.h"
 
 #include <exception>
 
 namespace tw {
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    InstallDesktopColors();
+}
+
+bool TApplication::event(QEvent* event) {
+    // System colours follow the desktop's palette.
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        InstallDesktopColors();
+    return QApplication::event(event);
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {

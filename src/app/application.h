@@ -1,6 +1,6 @@
 #pragma once
 // The application object: an error that escapes an event handler is shown in a message box
-// with its text, and the program goes on.
+// with its text, and the program goes on. System colours are those of the desktop palette.
 
 #include <QApplication>
 
@@ -11,6 +11,9 @@ public:
     TApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+protected:
+    bool event(QEvent* event) override;
 };
 
 } // namespace tw

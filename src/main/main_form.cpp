@@ -1,18 +1,18 @@
 #include "main/main_form.h"
 
+#include "acc/acc_edit.h"
+#include "acc/acc_labeled_edit.h"
+#include "acc/color_drop.h"
 #include "i18n/ini_file.h"
 #include "i18n/language_list.h"
 #include "i18n/settings_file.h"
 #include "i18n/translation.h"
 #include "main/error_box.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLayout>
-#include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
 #include <stdexcept>
@@ -45,6 +45,7 @@ TMainForm::TMainForm(const QString& executablePath, QWidget* parent) : QMainWind
 }
 
 void TMainForm::FormCreate(const QString& executablePath) {
+    iEventCtrl = kNoOrigin;
     const QFileInfo executable(executablePath);
     APPDir = executable.absolutePath() + u'/';
     TransDir = APPDir + QStringLiteral("Lang/");
@@ -54,25 +55,38 @@ void TMainForm::FormCreate(const QString& executablePath) {
                            ? TransDir + QStringLiteral("Default.ini")
                            : APPDir + executable.completeBaseName() + QStringLiteral(".ini"));
     SPath = SettingsFilePath();
+    bSetValue = false;
+    SelFore = true;
 
     IniFile settings(SPath);
     if (settings.StoredInOtherEncoding())
         settings.UpdateFile();
     ReadSettings(settings);
 
-    QFont regular = font();
-    regular.setPointSize(9);
-    edtNormal_T->setFont(regular);
-    edtNormal_T2->setFont(regular);
-    QFont bold = font();
-    bold.setPointSize(14);
-    bold.setBold(true);
-    edtNormal_LT->setFont(bold);
-    edtNormal_LT2->setFont(bold);
+    // The result fields keep the face they start with when the window font changes later.
+    const auto setOwnFont = [this](QWidget* field, int points, bool bold) {
+        QFont own = font();
+        own.setPointSize(points);
+        own.setBold(bold);
+        field->setFont(own);
+    };
+    setOwnFont(edtNormal_T, 9, false);
+    setOwnFont(edtNormal_T2, 9, false);
+    setOwnFont(edtNormal_LT, 14, true);
+    setOwnFont(edtNormal_LT2, 14, true);
+    for (QWidget* field :
+         std::initializer_list<QWidget*>{edtNormal2, edtProta, edtDeutera, edtTrita})
+        setOwnFont(field, DefFont, false);
 
+    Hex = QStringLiteral("Hex");
+    RGB = QStringLiteral("RGB");
     if (languageMenu)
         LangList = LanguageFiles(TransDir);
     ApplyTranslation(true);
+    mnuHexClick();
+    CalcColor();
+    Dither1 = 1;
+    Dither2 = 1;
 }
 
 void TMainForm::ReadSettings(const IniFile& settings) {
@@ -83,8 +97,8 @@ void TMainForm::ReadSettings(const IniFile& settings) {
     windowFont.setPointSize(size > 0 ? size : 9);
     setFont(windowFont);
     DefFont = windowFont.pointSize();
-    FJColor->setFont(windowFont);
-    BColor->setFont(windowFont);
+    FJColor->SetFont(windowFont);
+    BColor->SetFont(windowFont);
 
     // Centred in the work area by the window's size as created; a stored place is used as it is.
     adjustSize();
@@ -96,24 +110,11 @@ void TMainForm::ReadSettings(const IniFile& settings) {
     mnuOnTop->setChecked(settings.ReadBool(kOptions, QStringLiteral("Stayontop"), false));
     mnuHSVSlider->setChecked(settings.ReadBool(kOptions, QStringLiteral("HSVSlider"), false));
     mnuRGBSlider->setChecked(settings.ReadBool(kOptions, QStringLiteral("RGBSlider"), false));
+    // The slider options take effect in the layout; the groups start without HSV sliders.
+    const bool sliders = mnuSlider->menuAction()->isChecked();
+    ShowBackHSV(sliders);
+    ShowForeHSV(sliders);
     mnuOnTopClick();
-}
-
-// Until the measured layout exists, the slider options decide which grids show and the window
-// takes the size of its contents.
-void TMainForm::ArrangeControls() {
-    grdFRGB->setVisible(mnuRGBSlider->isChecked());
-    grdBRGB->setVisible(mnuRGBSlider->isChecked());
-    grdFHSV->setVisible(mnuHSVSlider->isChecked());
-    grdBHSV->setVisible(mnuHSVSlider->isChecked());
-}
-
-void TMainForm::mnuOnTopClick() {
-    const bool visible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, mnuOnTop->isChecked());
-    // Changing the flags of a shown window hides it.
-    if (visible)
-        show();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

@@ -2,6 +2,12 @@
 // The main window: the foreground and background colour groups, the result group, the menus and
 // the status bar. Its options live in the settings file TWS.ini; its texts come from the active
 // translation file.
+//
+// The colour pair lives in the two colour drop-downs. No editing control updates its siblings:
+// each writes its colour into its side's drop-down, the drop-down's Changed starts CalcColor, and
+// CalcColor writes the pair back into every control under the guard bSetValue.
+
+#include "color/color_value.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -10,21 +16,24 @@
 #include <functional>
 
 class QAction;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
-class QPushButton;
-class QSlider;
 class QStatusBar;
-class QToolButton;
 
 namespace tw {
 
 class IniFile;
+class TAccButton;
+class TAccEdit;
+class TAccGroupBox;
+class TAccLabeledEdit;
+class TAccMaskEdit;
+class TAccMemo;
+class TAccTrackBar;
+class TColorDrop;
+class TGridPanel;
+class TPickerButton;
+class TTransCheckBox;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -32,115 +41,189 @@ class TMainForm : public QMainWindow {
 public:
     // The window's own title, before any translation.
     static constexpr const char* kDesignCaption = "Tintwise";
+    // Which kind of control started the colour change in progress (iEventCtrl).
+    enum EventOrigin {
+        kNoOrigin = 0,
+        kDropDown = 1,
+        kHexEdit = 2,
+        kRGBSlider = 3,
+        kRGBEdit = 4,
+        kHSVSlider = 5
+    };
 
-    // executablePath decides where the language folder is looked for.
+    // The hex fields' edit mask: "#" and six letters or digits, blanks shown as "_".
+    static constexpr const char* kHexMask = "\\#nnnnnn;_";
+
+    // executablePath decides where the language folder and the user guide are looked for.
     explicit TMainForm(const QString& executablePath, QWidget* parent = nullptr);
 
     void ApplyTranslation(bool initial);
+    // Evaluates the pair and refills the result panel; returns the rounded ratio.
+    double CalcColor();
+    void ArrangeControls();
+    void ShowForeHSV(bool visible);
+    void ShowBackHSV(bool visible);
 
     // The built-in caption of the eyedropper's n x n sample-size item.
     static QString SampleSizeCaption(int n);
+    // The text's width on the font, and its height plus 2.
+    static QSize MeasureText(const QString& text, const QFont& font);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The controls and fields of one colour group.
+    struct ColourSide {
+        TColorDrop* drop;
+        TAccMaskEdit* hexEdit;
+        TTransCheckBox* sync;
+        std::array<TAccTrackBar*, 3> rgbSliders;
+        std::array<TAccEdit*, 3> rgbEdits;
+        std::array<TAccTrackBar*, 3> hsvSliders;
+        std::array<TAccEdit*, 3> hsvEdits;
+        std::array<int*, 3> references; // FR, FG, FB or BR, BG, BB
+    };
+    ColourSide Fore();
+    ColourSide Back();
+
+    // Creation (main_form_controls.cpp, main_form_accessibility.cpp).
     void CreateControls();
     void CreateMenus();
+    void CreateActions();
+    void ConnectHandlers();
+    void SetAccessibleNames();
+
+    // Life (main_form.cpp).
     void FormCreate(const QString& executablePath);
     void ReadSettings(const IniFile& settings);
-    void BuildLanguageMenu();
-    void ArrangeControls();
     void FormCloseQuery();
     // Opens the settings file, lets write change it and saves it; nothing without a settings file.
     void UpdateSettings(const std::function<void(IniFile&)>& write) const;
 
-    void mnuLangItemClick(QAction* item);
+    // Colour editing (main_form_editing.cpp).
+    void FJColorChanged();
+    void Edit1Change() { ApplyHexText(Fore()); }
+    void Edit2Change() { ApplyHexText(Back()); }
+    void FREditChange() { ApplyRGBEdits(Fore()); }
+    void BREditChange() { ApplyRGBEdits(Back()); }
+    void tbFRChange(QObject* sender) { ApplyRGBSliders(Fore(), sender); }
+    void tbBRChange(QObject* sender) { ApplyRGBSliders(Back(), sender); }
+    void tbFHChange() { ApplyHSVSliders(Fore()); }
+    void tbBHChange() { ApplyHSVSliders(Back()); }
+    void acrFColorDropExecute();
+    void actBColorDropExecute();
+    void SetColorValues();
+    void mnuHexClick();
+    void ApplyHexText(const ColourSide& side);
+    void ApplyRGBEdits(const ColourSide& side);
+    void ApplyRGBSliders(const ColourSide& side, QObject* sender);
+    void ApplyHSVSliders(const ColourSide& side);
+    // An HSV number field moves its own slider.
+    static void ApplyHSVEdit(const TAccEdit& edit, TAccTrackBar& slider);
+    void SetChannels(const ColourSide& side, TColor rgb);
+    void RecordOrigin(EventOrigin origin);
+
+    // The eyedropper (main_form_editing.cpp): picks for the side of the clicked button.
+    void btnForeClick(QWidget* sender);
+    void actFColorPickExecute();
+    void actBColorPickExecute();
+
+    // Result panel (main_form_result.cpp).
+    void btnCopyResClick();
+    void chkblindClick();
+    void mnuShowBlindClick();
+    void ShowColourBlindResults(bool show);
+
+    // Options and menus (main_form_options.cpp).
     void mnuOnTopClick();
+    void mnuFontClick();
+    void mnuHelp1Click();
+    void chkExpandEnter(QWidget* control);
+
+    void BuildLanguageMenu();
+    void mnuLangItemClick(QAction* item);
 
 public:
     // Controls, named as the rest of the program knows them.
-    QGroupBox* gbFore;
-    QWidget* grdFHex;
+    TAccGroupBox* gbFore;
+    TGridPanel* grdFHex;
     QLabel* Label1;
-    QComboBox* FJColor;
-    QToolButton* sbtnFore;
+    TColorDrop* FJColor;
+    TPickerButton* sbtnFore;
     QLabel* Label3;
-    QLineEdit* Edit1;
-    QWidget* grdFRGB;
+    TAccMaskEdit* Edit1;
+    TGridPanel* grdFRGB;
     QLabel* lblFR;
     QLabel* lblFG;
     QLabel* lblFB;
-    QSlider* tbFR;
-    QSlider* tbFG;
-    QSlider* tbFB;
-    QLineEdit* FREdit;
-    QLineEdit* FGEdit;
-    QLineEdit* FBEdit;
-    QCheckBox* chkFGSync;
-    QWidget* grdFHSV;
+    TAccTrackBar* tbFR;
+    TAccTrackBar* tbFG;
+    TAccTrackBar* tbFB;
+    TAccEdit* FREdit;
+    TAccEdit* FGEdit;
+    TAccEdit* FBEdit;
+    TTransCheckBox* chkFGSync;
+    TGridPanel* grdFHSV;
     QLabel* lblFH;
     QLabel* lblFS;
     QLabel* lblFV;
-    QSlider* tbFH;
-    QSlider* tbFS;
-    QSlider* tbFV;
-    QLineEdit* FHEdit;
-    QLineEdit* FSEdit;
-    QLineEdit* FVEdit;
+    TAccTrackBar* tbFH;
+    TAccTrackBar* tbFS;
+    TAccTrackBar* tbFV;
+    TAccEdit* FHEdit;
+    TAccEdit* FSEdit;
+    TAccEdit* FVEdit;
 
-    QGroupBox* gbBack;
-    QWidget* grdBHex;
+    TAccGroupBox* gbBack;
+    TGridPanel* grdBHex;
     QLabel* Label2;
-    QComboBox* BColor;
-    QToolButton* sbtnBack;
+    TColorDrop* BColor;
+    TPickerButton* sbtnBack;
     QLabel* Label4;
-    QLineEdit* Edit2;
-    QWidget* grdBRGB;
+    TAccMaskEdit* Edit2;
+    TGridPanel* grdBRGB;
     QLabel* lblBR;
     QLabel* lblBG;
     QLabel* lblBB;
-    QSlider* tbBR;
-    QSlider* tbBG;
-    QSlider* tbBB;
-    QLineEdit* BREdit;
-    QLineEdit* BGEdit;
-    QLineEdit* BBEdit;
-    QCheckBox* chkBGSync;
-    QWidget* grdBHSV;
+    TAccTrackBar* tbBR;
+    TAccTrackBar* tbBG;
+    TAccTrackBar* tbBB;
+    TAccEdit* BREdit;
+    TAccEdit* BGEdit;
+    TAccEdit* BBEdit;
+    TTransCheckBox* chkBGSync;
+    TGridPanel* grdBHSV;
     QLabel* lblBH;
     QLabel* lblBS;
     QLabel* lblBV;
-    QSlider* tbBH;
-    QSlider* tbBS;
-    QSlider* tbBV;
-    QLineEdit* BHEdit;
-    QLineEdit* BSEdit;
-    QLineEdit* BVEdit;
+    TAccTrackBar* tbBH;
+    TAccTrackBar* tbBS;
+    TAccTrackBar* tbBV;
+    TAccEdit* BHEdit;
+    TAccEdit* BSEdit;
+    TAccEdit* BVEdit;
 
-    QGroupBox* gbResNormal;
-    QGroupBox* gbText;
+    TAccGroupBox* gbResNormal;
+    TAccGroupBox* gbText;
     QLabel* Image1;
-    QLineEdit* edtNormal_T;
+    TAccEdit* edtNormal_T;
     QLabel* Image7;
-    QLineEdit* edtNormal_T2;
-    QGroupBox* gbLText;
+    TAccEdit* edtNormal_T2;
+    TAccGroupBox* gbLText;
     QLabel* Image8;
-    QLineEdit* edtNormal_LT;
+    TAccEdit* edtNormal_LT;
     QLabel* Image9;
-    QLineEdit* edtNormal_LT2;
-    QPlainTextEdit* Memo1;
-    QGroupBox* gbResBlind;
-    QLabel* edtNormal2Label;
-    QLineEdit* edtNormal2;
-    QLabel* edtProtaLabel;
-    QLineEdit* edtProta;
-    QLabel* edtDeuteraLabel;
-    QLineEdit* edtDeutera;
-    QLabel* edtTritaLabel;
-    QLineEdit* edtTrita;
-    QCheckBox* chkblind;
-    QPushButton* btnCopyRes;
+    TAccEdit* edtNormal_LT2;
+    TAccMemo* Memo1;
+    TAccGroupBox* gbResBlind;
+    TAccLabeledEdit* edtNormal2;
+    TAccLabeledEdit* edtProta;
+    TAccLabeledEdit* edtDeutera;
+    TAccLabeledEdit* edtTrita;
+    TTransCheckBox* chkblind;
+    TAccButton* btnCopyRes;
     QStatusBar* StatusBar1;
 
     // Menus.
@@ -168,7 +251,15 @@ public:
     std::array<QAction*, 8> mnufgPx;
     std::array<QAction*, 8> mnubgPx;
 
+    // The window's actions with their function keys: palettes F9, F10; eyedropper F11, F12.
+    QAction* acrFColorDrop;
+    QAction* actBColorDrop;
+    QAction* actFColorPick;
+    QAction* actBColorPick;
+
     // Fields.
+    int FR = 0, FG = 0, FB = 0; // RGB slider positions after the last evaluation (Sync)
+    int BR = 0, BG = 0, BB = 0;
     QString Hex = QStringLiteral("Hex");
     QString RGB = QStringLiteral("RGB");
     QString copied;
@@ -178,9 +269,11 @@ public:
     QStringList LangList;
     int DefFont = 9;
     std::uint8_t FontCharset = 0;
+    double ScaleX = 1; // display scaling; 1 on the monitor the window was created on
+    double ScaleY = 1;
     bool bSetValue = false;
     bool SelFore = true;
-    int iEventCtrl = 0;
+    int iEventCtrl = kNoOrigin;
     std::uint8_t Dither1 = 1;
     std::uint8_t Dither2 = 1;
 };

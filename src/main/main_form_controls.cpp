@@ -1,30 +1,34 @@
-// The main window's controls and menus, created in one place so that other kinds of controls
-// can take their places without touching the window's behaviour.
+// The main window's controls, menus and actions, and which handler each of them calls. Sizes
+// and places come from ArrangeControls; accessible names and links from SetAccessibleNames.
 
 #include "main/main_form.h"
 
+#include "acc/acc_button.h"
+#include "acc/acc_edit.h"
+#include "acc/acc_group_box.h"
+#include "acc/acc_labeled_edit.h"
+#include "acc/acc_mask_edit.h"
+#include "acc/acc_memo.h"
+#include "acc/acc_track_bar.h"
+#include "acc/color_drop.h"
+#include "acc/trans_check_box.h"
+#include "main/grid_panel.h"
+#include "main/picker_button.h"
+
 #include <QActionGroup>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
-#include <QPixmap>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QSlider>
+#include <QRegularExpressionValidator>
 #include <QStatusBar>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace tw {
 namespace {
 
-template <typename Widget, typename... Args> Widget* Named(const char* name, Args&&... args) {
+template <typename Widget, typename... Args>
+Widget* Named(QWidget* parent, const char* name, Args&&... args) {
     auto* widget = new Widget(std::forward<Args>(args)...);
     widget->setObjectName(QLatin1String(name));
+    widget->setParent(parent);
     return widget;
 }
 
@@ -42,16 +46,20 @@ QMenu* NamedMenu(QWidget* parent, const char* name, const char* title) {
     return menu;
 }
 
-QIcon Swatch(const QColor& color) {
-    QPixmap pixmap(32, 14);
-    pixmap.fill(color);
-    return QIcon(pixmap);
-}
-
-QLineEdit* ResultField(const char* name) {
-    auto* field = Named<QLineEdit>(name);
+// A read-only, centred result field.
+template <typename Field> Field* ResultField(QWidget* parent, const char* name) {
+    auto* field = Named<Field>(parent, name);
     field->setReadOnly(true);
     field->setAlignment(Qt::AlignCenter);
+    field->setAutoFillBackground(true);
+    return field;
+}
+
+// A number field: digits only, at most three of them.
+TAccEdit* NumberField(const char* name) {
+    auto* field = Named<TAccEdit>(nullptr, name);
+    field->setMaxLength(3);
+    field->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), field));
     return field;
 }
 
@@ -64,28 +72,29 @@ struct ChannelNames {
 
 struct ChannelControls {
     QLabel*& label;
-    QSlider*& slider;
-    QLineEdit*& edit;
+    TAccTrackBar*& slider;
+    TAccEdit*& edit;
 };
 
-QWidget* SliderGrid(const char* name, const std::array<ChannelNames, 3>& names,
-                    const std::array<ChannelControls, 3>& controls,
-                    const std::array<int, 3>& maxima) {
-    auto* grid = Named<QWidget>(name);
-    auto* layout = new QGridLayout(grid);
-    layout->setContentsMargins(0, 0, 0, 0);
-    for (int row = 0; row < 3; ++row) {
-        const ChannelControls& c = controls[row];
-        c.label = Named<QLabel>(names[row].label);
-        c.slider = Named<QSlider>(names[row].slider, Qt::Horizontal);
-        c.slider->setRange(0, maxima[row]);
-        c.edit = Named<QLineEdit>(names[row].edit, QStringLiteral("0"));
-        c.edit->setMaximumWidth(48);
-        layout->addWidget(c.label, row, 0);
-        layout->addWidget(c.slider, row, 1);
-        layout->addWidget(c.edit, row, 2);
+// Rows of channels below firstRow, each label | slider | number field.
+TGridPanel* SliderGrid(const char* name, std::initializer_list<int> rows, int firstRow,
+                       const std::array<ChannelNames, 3>& names,
+                       const std::array<ChannelControls, 3>& controls, int maximum0,
+                       int maximum12) {
+    auto* grid = new TGridPanel({26, 54, 20}, rows);
+    grid->setObjectName(QLatin1String(name));
+    for (int i = 0; i < 3; ++i) {
+        const ChannelControls& c = controls[i];
+        c.label = Named<QLabel>(nullptr, names[i].label);
+        c.slider = Named<TAccTrackBar>(nullptr, names[i].slider);
+        c.slider->setRange(0, i == 0 ? maximum0 : maximum12);
+        c.edit = NumberField(names[i].edit);
+        // The row's caption labels its number field for clients.
+        c.label->setBuddy(c.edit);
+        grid->AddControl(c.label, firstRow + i, 0);
+        grid->AddControl(c.slider, firstRow + i, 1);
+        grid->AddControl(c.edit, firstRow + i, 2);
     }
-    layout->setColumnStretch(1, 1);
     return grid;
 }
 
@@ -106,53 +115,52 @@ struct ColourGroupNames {
 };
 
 struct ColourGroupControls {
-    QGroupBox*& group;
-    QWidget*& hexGrid;
+    TAccGroupBox*& group;
+    TGridPanel*& hexGrid;
     QLabel*& selectLabel;
-    QComboBox*& drop;
-    QToolButton*& pickButton;
+    TColorDrop*& drop;
+    TPickerButton*& pickButton;
     QLabel*& hexLabel;
-    QLineEdit*& hexEdit;
-    QWidget*& rgbGrid;
+    TAccMaskEdit*& hexEdit;
+    TGridPanel*& rgbGrid;
     std::array<ChannelControls, 3> rgb;
-    QCheckBox*& sync;
-    QWidget*& hsvGrid;
+    TTransCheckBox*& sync;
+    TGridPanel*& hsvGrid;
     std::array<ChannelControls, 3> hsv;
 };
 
-void CreateColourGroup(const ColourGroupNames& n, const ColourGroupControls& c, QMenu* sampleSizes,
-                       const QColor& color, const char* title) {
-    c.group = Named<QGroupBox>(n.group, QString::fromUtf8(title));
-    auto* column = new QVBoxLayout(c.group);
+void CreateColourGroup(QWidget* parent, const ColourGroupNames& n, const ColourGroupControls& c,
+                       QMenu* sampleSizes, TColor color, const char* title, const char* hex) {
+    c.group = Named<TAccGroupBox>(parent, n.group);
+    c.group->setTitle(QString::fromUtf8(title));
 
-    c.hexGrid = Named<QWidget>(n.hexGrid);
-    auto* hex = new QGridLayout(c.hexGrid);
-    hex->setContentsMargins(0, 0, 0, 0);
-    c.selectLabel = Named<QLabel>(n.selectLabel, QStringLiteral("Colour select:"));
-    c.drop = Named<QComboBox>(n.drop);
-    c.drop->addItem(Swatch(color), QString());
-    c.pickButton = Named<QToolButton>(n.pickButton);
-    c.pickButton->setPopupMode(QToolButton::MenuButtonPopup);
-    c.pickButton->setMenu(sampleSizes);
-    c.hexLabel = Named<QLabel>(n.hexLabel, QStringLiteral("Hex:"));
-    c.hexEdit = Named<QLineEdit>(n.hexEdit, color.name());
-    hex->addWidget(c.selectLabel, 0, 0, 1, 2);
-    hex->addWidget(c.hexLabel, 0, 2);
-    hex->addWidget(c.drop, 1, 0);
-    hex->addWidget(c.pickButton, 1, 1);
-    hex->addWidget(c.hexEdit, 1, 2);
-    hex->setColumnStretch(0, 1);
-    hex->setColumnStretch(2, 1);
-    column->addWidget(c.hexGrid);
+    // Captions above; drop-down, eyedropper and hex field below.
+    c.hexGrid = Named<TGridPanel>(c.group, n.hexGrid, std::initializer_list<int>{50, 15, 35},
+                                  std::initializer_list<int>{50, 50});
+    c.selectLabel = Named<QLabel>(nullptr, n.selectLabel, QStringLiteral("Colour select:"));
+    c.drop = Named<TColorDrop>(nullptr, n.drop);
+    c.drop->SetActiveColor(color);
+    c.pickButton = Named<TPickerButton>(nullptr, n.pickButton);
+    c.pickButton->SetDropDownMenu(sampleSizes);
+    c.hexLabel = Named<QLabel>(nullptr, n.hexLabel, QStringLiteral("Hex:"));
+    c.hexEdit = Named<TAccMaskEdit>(nullptr, n.hexEdit);
+    c.hexEdit->setInputMask(QLatin1String(TMainForm::kHexMask));
+    c.hexEdit->setText(QString::fromUtf8(hex));
+    c.hexGrid->AddControl(c.selectLabel, 0, 0, 2);
+    c.hexGrid->AddControl(c.hexLabel, 0, 2);
+    c.hexGrid->AddControl(c.drop, 1, 0);
+    c.hexGrid->AddControl(c.pickButton, 1, 1);
+    c.hexGrid->AddControl(c.hexEdit, 1, 2);
 
-    c.rgbGrid = SliderGrid(n.rgbGrid, n.rgb, c.rgb, {255, 255, 255});
-    c.sync = Named<QCheckBox>(n.sync, QStringLiteral("Sync"));
-    static_cast<QGridLayout*>(c.rgbGrid->layout())->addWidget(c.sync, 3, 1);
-    column->addWidget(c.rgbGrid);
+    // The Sync box sits above the number fields it moves together.
+    c.rgbGrid = SliderGrid(n.rgbGrid, {25, 25, 25, 25}, 1, n.rgb, c.rgb, 255, 255);
+    c.rgbGrid->setParent(c.group);
+    c.sync = Named<TTransCheckBox>(nullptr, n.sync);
+    c.sync->setText(QStringLiteral("Sync"));
+    c.rgbGrid->AddControl(c.sync, 0, 1, 2);
 
-    c.hsvGrid = SliderGrid(n.hsvGrid, n.hsv, c.hsv, {360, 100, 100});
-    column->addWidget(c.hsvGrid);
-    column->addStretch();
+    c.hsvGrid = SliderGrid(n.hsvGrid, {34, 33, 33}, 0, n.hsv, c.hsv, 360, 100);
+    c.hsvGrid->setParent(c.group);
 }
 
 QMenu* SampleSizeMenu(QWidget* parent, const char* name, const char* prefix,
@@ -161,9 +169,7 @@ QMenu* SampleSizeMenu(QWidget* parent, const char* name, const char* prefix,
     menu->setObjectName(QLatin1String(name));
     auto* group = new QActionGroup(menu);
     for (int n = 1; n <= 8; ++n) {
-        const QString caption =
-            n == 1 ? QStringLiteral("1pixel") : QStringLiteral("%1 x %1 pixels").arg(n);
-        QAction* item = menu->addAction(caption);
+        QAction* item = menu->addAction(TMainForm::SampleSizeCaption(n));
         item->setObjectName(QStringLiteral("%1%2px").arg(QLatin1String(prefix)).arg(n));
         item->setCheckable(true);
         item->setChecked(n == 1);
@@ -173,21 +179,10 @@ QMenu* SampleSizeMenu(QWidget* parent, const char* name, const char* prefix,
     return menu;
 }
 
-// A group of two verdicts, each an icon beside a read-only field.
-QGroupBox* VerdictGroup(const char* name, const char* title, QLabel*& icon1, QLineEdit*& field1,
-                        const char* names1[2], QLabel*& icon2, QLineEdit*& field2,
-                        const char* names2[2]) {
-    auto* group = Named<QGroupBox>(name, QString::fromUtf8(title));
-    auto* grid = new QGridLayout(group);
-    icon1 = Named<QLabel>(names1[0]);
-    field1 = ResultField(names1[1]);
-    icon2 = Named<QLabel>(names2[0]);
-    field2 = ResultField(names2[1]);
-    grid->addWidget(icon1, 0, 0);
-    grid->addWidget(field1, 0, 1);
-    grid->addWidget(icon2, 1, 0);
-    grid->addWidget(field2, 1, 1);
-    return group;
+QLabel* Icon(QWidget* parent, const char* name) {
+    auto* icon = Named<QLabel>(parent, name);
+    icon->setScaledContents(true);
+    return icon;
 }
 
 } // namespace
@@ -197,10 +192,14 @@ QString TMainForm::SampleSizeCaption(int n) {
 }
 
 void TMainForm::CreateControls() {
+    auto* central = Named<QWidget>(this, "central");
+    setCentralWidget(central);
+
     PopupMenu1 = SampleSizeMenu(this, "PopupMenu1", "mnufg", mnufgPx);
     PopupMenu2 = SampleSizeMenu(this, "PopupMenu2", "mnubg", mnubgPx);
 
     CreateColourGroup(
+        central,
         {"gbFore",
          "grdFHex",
          "Label1",
@@ -225,8 +224,9 @@ void TMainForm::CreateControls() {
          chkFGSync,
          grdFHSV,
          {{{lblFH, tbFH, FHEdit}, {lblFS, tbFS, FSEdit}, {lblFV, tbFV, FVEdit}}}},
-        PopupMenu1, Qt::black, "Foreground");
+        PopupMenu1, clBlack, "Foreground", "#000000");
     CreateColourGroup(
+        central,
         {"gbBack",
          "grdBHex",
          "Label2",
@@ -251,62 +251,53 @@ void TMainForm::CreateControls() {
          chkBGSync,
          grdBHSV,
          {{{lblBH, tbBH, BHEdit}, {lblBS, tbBS, BSEdit}, {lblBV, tbBV, BVEdit}}}},
-        PopupMenu2, Qt::white, "Background");
+        PopupMenu2, clWhite, "Background", "#ffffff");
 
-    const char* normalAA[] = {"Image1", "edtNormal_T"};
-    const char* normalAAA[] = {"Image7", "edtNormal_T2"};
-    gbText = VerdictGroup("gbText", "Text", Image1, edtNormal_T, normalAA, Image7, edtNormal_T2,
-                          normalAAA);
-    const char* largeAA[] = {"Image8", "edtNormal_LT"};
-    const char* largeAAA[] = {"Image9", "edtNormal_LT2"};
-    gbLText = VerdictGroup("gbLText", "Large text", Image8, edtNormal_LT, largeAA, Image9,
-                           edtNormal_LT2, largeAAA);
+    gbResNormal = Named<TAccGroupBox>(central, "gbResNormal");
+    gbResNormal->setTitle(QStringLiteral("Result - luminosity"));
+    gbText = Named<TAccGroupBox>(gbResNormal, "gbText");
+    gbText->setTitle(QStringLiteral("Text"));
+    Image1 = Icon(gbText, "Image1");
+    edtNormal_T = ResultField<TAccEdit>(gbText, "edtNormal_T");
+    Image7 = Icon(gbText, "Image7");
+    edtNormal_T2 = ResultField<TAccEdit>(gbText, "edtNormal_T2");
+    gbLText = Named<TAccGroupBox>(gbResNormal, "gbLText");
+    gbLText->setTitle(QStringLiteral("Large text"));
+    Image8 = Icon(gbLText, "Image8");
+    edtNormal_LT = ResultField<TAccEdit>(gbLText, "edtNormal_LT");
+    Image9 = Icon(gbLText, "Image9");
+    edtNormal_LT2 = ResultField<TAccEdit>(gbLText, "edtNormal_LT2");
 
-    Memo1 = Named<QPlainTextEdit>("Memo1");
+    Memo1 = Named<TAccMemo>(gbResNormal, "Memo1");
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    gbResBlind = Named<QGroupBox>("gbResBlind", QStringLiteral("Result"));
-    auto* blind = new QVBoxLayout(gbResBlind);
-    const auto addBlindField = [blind](QLabel*& label, QLineEdit*& field, const char* name,
-                                       const char* caption) {
-        field = ResultField(name);
+    gbResBlind = Named<TAccGroupBox>(gbResNormal, "gbResBlind");
+    gbResBlind->setTitle(QStringLiteral("Result"));
+    const auto blindField = [this](const char* name, const char* caption) {
+        auto* field = ResultField<TAccLabeledEdit>(gbResBlind, name);
         field->setFrame(false);
-        label = Named<QLabel>((std::string(name) + "Label").c_str(), QString::fromUtf8(caption));
-        label->setBuddy(field);
-        blind->addWidget(label);
-        blind->addWidget(field);
+        field->EditLabel()->setObjectName(QLatin1String(name) + QStringLiteral("Label"));
+        field->SetLabelCaption(QString::fromUtf8(caption));
+        return field;
     };
-    addBlindField(edtNormal2Label, edtNormal2, "edtNormal2", "Normal");
-    addBlindField(edtProtaLabel, edtProta, "edtProta", "Protanopia");
-    addBlindField(edtDeuteraLabel, edtDeutera, "edtDeutera", "Deuteranopia");
-    addBlindField(edtTritaLabel, edtTrita, "edtTrita", "Tritanopia");
+    edtNormal2 = blindField("edtNormal2", "Normal");
+    edtProta = blindField("edtProta", "Protanopia");
+    edtDeutera = blindField("edtDeutera", "Deuteranopia");
+    edtTrita = blindField("edtTrita", "Tritanopia");
     gbResBlind->hide();
 
-    chkblind =
-        Named<QCheckBox>("chkblind", QStringLiteral("Show contrast result for colour blindness"));
-    btnCopyRes = Named<QPushButton>("btnCopyRes", QStringLiteral("Copy results"));
+    chkblind = Named<TTransCheckBox>(gbResNormal, "chkblind");
+    chkblind->setText(QStringLiteral("Show contrast result for colour blindness"));
+    btnCopyRes = Named<TAccButton>(gbResNormal, "btnCopyRes");
+    btnCopyRes->setText(QStringLiteral("Copy results"));
 
-    gbResNormal = Named<QGroupBox>("gbResNormal", QStringLiteral("Result - luminosity"));
-    auto* result = new QGridLayout(gbResNormal);
-    result->addWidget(gbText, 0, 0);
-    result->addWidget(gbLText, 1, 0);
-    result->addWidget(Memo1, 0, 1, 2, 1);
-    result->addWidget(gbResBlind, 0, 1, 2, 1);
-    result->addWidget(chkblind, 2, 0);
-    result->addWidget(btnCopyRes, 2, 1, Qt::AlignRight);
-    result->setColumnStretch(1, 1);
-
-    auto* central = Named<QWidget>("central");
-    auto* window = new QGridLayout(central);
-    window->addWidget(gbFore, 0, 0);
-    window->addWidget(gbBack, 0, 1);
-    window->addWidget(gbResNormal, 1, 0, 1, 2);
-    setCentralWidget(central);
-
-    StatusBar1 = Named<QStatusBar>("StatusBar1");
+    StatusBar1 = Named<QStatusBar>(this, "StatusBar1");
     setStatusBar(StatusBar1);
 
     CreateMenus();
+    CreateActions();
+    SetAccessibleNames();
+    ConnectHandlers();
 }
 
 void TMainForm::CreateMenus() {
@@ -345,10 +336,71 @@ void TMainForm::CreateMenus() {
 
     for (QMenu* menu : {mnuOptions, mnuIMG, mnuHelp})
         menuBar()->addMenu(menu);
+}
+
+void TMainForm::CreateActions() {
+    const auto action = [this](const char* name, QKeyCombination key) {
+        auto* created = new QAction(this);
+        created->setObjectName(QLatin1String(name));
+        created->setShortcut(key);
+        addAction(created);
+        return created;
+    };
+    acrFColorDrop = action("acrFColorDrop", Qt::Key_F9);
+    actBColorDrop = action("actBColorDrop", Qt::Key_F10);
+    actFColorPick = action("actFColorPick", Qt::Key_F11);
+    actBColorPick = action("actBColorPick", Qt::Key_F12);
+}
+
+void TMainForm::ConnectHandlers() {
+    for (TColorDrop* drop : {FJColor, BColor})
+        connect(drop, &TColorDrop::Changed, this, &TMainForm::FJColorChanged);
+    connect(Edit1, &QLineEdit::textChanged, this, &TMainForm::Edit1Change);
+    connect(Edit2, &QLineEdit::textChanged, this, &TMainForm::Edit2Change);
+    for (TAccEdit* edit : {FREdit, FGEdit, FBEdit})
+        connect(edit, &QLineEdit::textChanged, this, &TMainForm::FREditChange);
+    for (TAccEdit* edit : {BREdit, BGEdit, BBEdit})
+        connect(edit, &QLineEdit::textChanged, this, &TMainForm::BREditChange);
+    for (TAccTrackBar* slider : {tbFR, tbFG, tbFB})
+        connect(slider, &QSlider::valueChanged, this, [this, slider] { tbFRChange(slider); });
+    for (TAccTrackBar* slider : {tbBR, tbBG, tbBB})
+        connect(slider, &QSlider::valueChanged, this, [this, slider] { tbBRChange(slider); });
+    for (TAccTrackBar* slider : {tbFH, tbFS, tbFV})
+        connect(slider, &QSlider::valueChanged, this, &TMainForm::tbFHChange);
+    for (TAccTrackBar* slider : {tbBH, tbBS, tbBV})
+        connect(slider, &QSlider::valueChanged, this, &TMainForm::tbBHChange);
+    const std::array<std::pair<TAccEdit*, TAccTrackBar*>, 6> hsv = {{{FHEdit, tbFH},
+                                                                     {FSEdit, tbFS},
+                                                                     {FVEdit, tbFV},
+                                                                     {BHEdit, tbBH},
+                                                                     {BSEdit, tbBS},
+                                                                     {BVEdit, tbBV}}};
+    for (const auto& [edit, slider] : hsv)
+        connect(edit, &QLineEdit::textChanged, this,
+                [edit, slider] { ApplyHSVEdit(*edit, *slider); });
+
+    connect(acrFColorDrop, &QAction::triggered, this, &TMainForm::acrFColorDropExecute);
+    connect(actBColorDrop, &QAction::triggered, this, &TMainForm::actBColorDropExecute);
+    connect(actFColorPick, &QAction::triggered, this, &TMainForm::actFColorPickExecute);
+    connect(actBColorPick, &QAction::triggered, this, &TMainForm::actBColorPickExecute);
+    for (TPickerButton* button : {sbtnFore, sbtnBack})
+        connect(button, &QPushButton::clicked, this, [this, button] { btnForeClick(button); });
+
+    connect(btnCopyRes, &QPushButton::clicked, this, &TMainForm::btnCopyResClick);
+    connect(chkblind, &QCheckBox::toggled, this, &TMainForm::chkblindClick);
+    connect(mnuShowBlind, &QAction::triggered, this, &TMainForm::mnuShowBlindClick);
 
     connect(mnuOnTop, &QAction::triggered, this, &TMainForm::mnuOnTopClick);
+    connect(mnuFont, &QAction::triggered, this, &TMainForm::mnuFontClick);
     connect(mnuRGBSlider, &QAction::triggered, this, &TMainForm::ArrangeControls);
     connect(mnuHSVSlider, &QAction::triggered, this, &TMainForm::ArrangeControls);
+    connect(mnuHelp1, &QAction::triggered, this, &TMainForm::mnuHelp1Click);
+
+    // Enter in the hex fields, and the long hint of a control that takes the focus.
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             Edit1, Edit2, FREdit, FGEdit, FBEdit, FJColor, BREdit, BGEdit, BBEdit, BColor, Memo1,
+             edtNormal2, edtProta, edtDeutera, edtTrita})
+        control->installEventFilter(this);
 }
 
 } // namespace tw

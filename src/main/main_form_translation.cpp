@@ -2,20 +2,21 @@
 
 #include "main/main_form.h"
 
+#include "acc/acc_button.h"
+#include "acc/acc_group_box.h"
+#include "acc/acc_labeled_edit.h"
+#include "acc/acc_mask_edit.h"
+#include "acc/color_drop.h"
 #include "acc/hint.h"
+#include "acc/trans_check_box.h"
 #include "i18n/ini_file.h"
 #include "i18n/language_list.h"
 #include "i18n/translation.h"
+#include "main/picker_button.h"
 
 #include <QActionGroup>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
-#include <QToolButton>
 
 namespace tw {
 namespace {
@@ -70,12 +71,12 @@ void TMainForm::ApplyTranslation(bool initial) {
     SetHint(*Edit2,
             text("back_edit", "|The picked colour is displayed. And, the value can be input."));
     SetHint(*btnCopyRes, text("Copy_hint", "|The text of the result is copied to the clipboard."));
-    edtProtaLabel->setText(text("protanopia", "Protanopia"));
+    edtProta->SetLabelCaption(text("protanopia", "Protanopia"));
     gbText->setTitle(text("Text", "Text"));
     gbLText->setTitle(text("Large_Text", "Large text"));
-    edtNormal2Label->setText(text("normal", "Normal"));
-    edtDeuteraLabel->setText(text("deuteranopia", "Deuteranopia"));
-    edtTritaLabel->setText(text("tritanopia", "Tritanopia"));
+    edtNormal2->SetLabelCaption(text("normal", "Normal"));
+    edtDeutera->SetLabelCaption(text("deuteranopia", "Deuteranopia"));
+    edtTrita->SetLabelCaption(text("tritanopia", "Tritanopia"));
     mnuOnTop->setText(text("stayontop", "Always on top"));
     mnuFont->setText(text("font", "Font..."));
     mnuOptions->setTitle(text("optgroup", "Options"));
@@ -85,10 +86,9 @@ void TMainForm::ApplyTranslation(bool initial) {
     const QString help = text("help", "&Help");
     mnuHelp->setTitle(help);
     mnuHelp1->setText(help);
-    // The colour drop-downs' other-colours entry; a plain combo box keeps it as a property.
     const QString other = text("other", "&Others...");
-    FJColor->setProperty("Other", other);
-    BColor->setProperty("Other", other);
+    FJColor->SetOther(other);
+    BColor->SetOther(other);
     mnuIMG->setTitle(text("image", "&Image"));
     mnuSelList->setText(text("selwnd_list", "&Select window(List)"));
     mnuSelIMG->setText(text("Select_image", "Select &image file"));
@@ -111,6 +111,8 @@ void TMainForm::ApplyTranslation(bool initial) {
     mnuRGBSlider->setText(text("rgb_menu", "&RGB"));
     mnuHSVSlider->setText(text("hsv_menu", "&HSV"));
 
+    CalcColor();
+    // Captions change the sizes of labels and buttons.
     ArrangeControls();
 }
 

@@ -43,7 +43,7 @@ TEST_F(SettingsTest, StoredOptionsAreRestored) {
     EXPECT_EQ(form.font().family(), "DejaVu Sans");
     EXPECT_EQ(form.DefFont, 14);
     EXPECT_EQ(form.FontCharset, 128);
-    EXPECT_EQ(form.FJColor->font().family(), "DejaVu Sans");
+    EXPECT_EQ(form.FJColor->Font().family(), "DejaVu Sans");
     // A place off every screen is used as stored.
     EXPECT_EQ(form.pos(), QPoint(-300, 5000));
     EXPECT_TRUE(form.mnuOnTop->isChecked());

@@ -31,9 +31,8 @@ QMap<QString, QString> VisibleTexts(const TMainForm& form) {
             texts[name] = menu->title();
         if (!widget->toolTip().isEmpty() || !widget->statusTip().isEmpty())
             texts[name + ".hint"] = widget->toolTip() + u'|' + widget->statusTip();
-        const QVariant other = widget->property("Other");
-        if (other.isValid())
-            texts[name + ".Other"] = other.toString();
+        if (const auto* drop = qobject_cast<const TColorDrop*>(widget))
+            texts[name + ".Other"] = drop->Other();
     }
     for (const QAction* action : form.findChildren<QAction*>())
         if (!action->objectName().isEmpty())

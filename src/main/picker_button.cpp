@@ -1,0 +1,72 @@
+#include "main/picker_button.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QStyleOption>
+#include <QStylePainter>
+
+namespace tw {
+namespace {
+constexpr int kArrowWidth = 14;
+constexpr int kIconSize = 20;
+} // namespace
+
+TPickerButton::TPickerButton(QWidget* parent) : TAccButton(parent) {
+    setIcon(QIcon(QStringLiteral(":/EYEDROPPER")));
+    setIconSize(QSize(kIconSize, kIconSize));
+}
+
+QRect TPickerButton::ArrowRect() const {
+    return QRect(width() - kArrowWidth, 0, kArrowWidth, height());
+}
+
+QSize TPickerButton::sizeHint() const {
+    const QSize button = TAccButton::sizeHint();
+    return {button.width() + kArrowWidth, button.height()};
+}
+
+void TPickerButton::DropDown() {
+    if (!FDropDownMenu)
+        return;
+    setDown(true);
+    FDropDownMenu->exec(mapToGlobal(QPoint(0, height())));
+    setDown(false);
+}
+
+void TPickerButton::paintEvent(QPaintEvent* /*event*/) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    // The icon centred in the main part, the arrow in the split part.
+    QStyleOptionButton label = option;
+    label.rect = option.rect.adjusted(0, 0, -kArrowWidth, 0);
+    painter.drawControl(QStyle::CE_PushButtonLabel, label);
+    const QRect arrow = ArrowRect();
+    const int inset = height() / 4;
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawLine(arrow.left(), arrow.top() + inset, arrow.left(), arrow.bottom() - inset);
+    QStyleOption indicator = option;
+    indicator.rect = arrow.adjusted(3, 0, -2, 0);
+    painter.drawPrimitive(QStyle::PE_IndicatorArrowDown, indicator);
+}
+
+void TPickerButton::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && FDropDownMenu &&
+        ArrowRect().contains(event->position().toPoint())) {
+        DropDown();
+        return;
+    }
+    TAccButton::mousePressEvent(event);
+}
+
+void TPickerButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier) {
+        DropDown();
+        return;
+    }
+    TAccButton::keyPressEvent(event);
+}
+
+} // namespace tw

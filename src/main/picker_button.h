@@ -1,0 +1,36 @@
+#pragma once
+// The eyedropper button of a colour group: a push button of the accessible family with a split
+// part on its right. A click on the main part clicks the button; a click on the arrow part, or
+// Alt+Down, opens the drop-down menu (the sample sizes) below it instead.
+
+#include "acc/acc_button.h"
+
+class QMenu;
+
+namespace tw {
+
+class TPickerButton : public TAccButton {
+    Q_OBJECT
+
+public:
+    explicit TPickerButton(QWidget* parent = nullptr);
+
+    QMenu* DropDownMenu() const { return FDropDownMenu; }
+    void SetDropDownMenu(QMenu* menu) { FDropDownMenu = menu; }
+    // Opens the drop-down menu below the button.
+    void DropDown();
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QRect ArrowRect() const;
+
+    QMenu* FDropDownMenu = nullptr;
+};
+
+} // namespace tw
