@@ -124,6 +124,8 @@ private:
     static void ApplyHSVEdit(const TAccEdit& edit, TAccTrackBar& slider);
     void SetChannels(const ColourSide& side, TColor rgb);
     void RecordOrigin(EventOrigin origin);
+    // Writes a colour into the side's drop-down as a change that started at origin.
+    void WriteColour(const ColourSide& side, TColor color, EventOrigin origin);
 
     // The eyedropper (main_form_editing.cpp): picks for the side of the clicked button.
     void btnForeClick(QWidget* sender);

@@ -56,6 +56,15 @@ void TMainForm::RecordOrigin(EventOrigin origin) {
         iEventCtrl = origin;
 }
 
+void TMainForm::WriteColour(const ColourSide& side, TColor color, EventOrigin origin) {
+    // A colour the drop-down already holds starts no change, so it records no origin either;
+    // a stale origin would keep the next HSV slider move from keeping its positions.
+    if (color == side.drop->ActiveColor())
+        return;
+    RecordOrigin(origin);
+    side.drop->SetActiveColor(color);
+}
+
 void TMainForm::FJColorChanged() {
     if (bSetValue)
         return;
@@ -69,8 +78,7 @@ void TMainForm::ApplyHexText(const ColourSide& side) {
     const std::string text = side.hexEdit->text().toStdString();
     if (text.size() != 7 || !IsHexColor(text))
         return;
-    RecordOrigin(kHexEdit);
-    side.drop->SetActiveColor(HexToColor(text));
+    WriteColour(side, HexToColor(text), kHexEdit);
 }
 
 void TMainForm::ApplyRGBEdits(const ColourSide& side) {
@@ -79,8 +87,7 @@ void TMainForm::ApplyRGBEdits(const ColourSide& side) {
     const int r = FieldValue(*side.rgbEdits[0], kMaxChannel);
     const int g = FieldValue(*side.rgbEdits[1], kMaxChannel);
     const int b = FieldValue(*side.rgbEdits[2], kMaxChannel);
-    RecordOrigin(kRGBEdit);
-    side.drop->SetActiveColor(ColorFromRGB(r, g, b));
+    WriteColour(side, ColorFromRGB(r, g, b), kRGBEdit);
 }
 
 void TMainForm::ApplyRGBSliders(const ColourSide& side, QObject* sender) {
@@ -106,9 +113,10 @@ void TMainForm::ApplyRGBSliders(const ColourSide& side, QObject* sender) {
         for (std::size_t i = 0; i < 3; ++i)
             side.rgbSliders[i]->setValue(std::clamp(candidates[i], 0, kMaxChannel));
     }
-    RecordOrigin(kRGBSlider);
-    side.drop->SetActiveColor(ColorFromRGB(side.rgbSliders[0]->value(), side.rgbSliders[1]->value(),
-                                           side.rgbSliders[2]->value()));
+    WriteColour(side,
+                ColorFromRGB(side.rgbSliders[0]->value(), side.rgbSliders[1]->value(),
+                             side.rgbSliders[2]->value()),
+                kRGBSlider);
 }
 
 void TMainForm::ApplyHSVSliders(const ColourSide& side) {
