@@ -1,0 +1,141 @@
+// The font dialog, the help command, the menu shortcuts and the status-bar hints.
+
+#include "main_form_widgets.h"
+#include "support/message_box.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QFontDialog>
+#include <QStatusBar>
+#include <QTimer>
+#include <QUrl>
+
+namespace tw::test {
+namespace {
+
+// Stands in for the desktop: records the addresses it is asked to open.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    UrlRecorder() {
+        for (const char* scheme : {"file", "http", "https", "mailto"})
+            QDesktopServices::setUrlHandler(scheme, this, "Open");
+    }
+    ~UrlRecorder() override {
+        for (const char* scheme : {"file", "http", "https", "mailto"})
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+    QList<QUrl> opened;
+
+public slots:
+    void Open(const QUrl& url) { opened.append(url); }
+};
+
+using OptionsTest = ShownMainFormTest;
+
+TEST_F(OptionsTest, AChosenFontIsAppliedStoredAndBoldensTheResultFields) {
+    TMainForm& f = Show();
+    const QFont popupFont = f.FJColor->Font();
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget())) {
+            EXPECT_TRUE(dialog->testOption(QFontDialog::ScalableFonts));
+            dialog->setCurrentFont(QFont("DejaVu Sans", 16));
+            dialog->accept();
+        }
+    });
+    answer.start(10);
+    QTest::keyClick(&f, Qt::Key_F, Qt::ControlModifier);
+    answer.stop();
+
+    EXPECT_EQ(f.DefFont, 16);
+    EXPECT_EQ(f.font().family(), "DejaVu Sans");
+    for (const QLineEdit* field : std::initializer_list<const QLineEdit*>{
+             f.edtNormal2, f.edtProta, f.edtDeutera, f.edtTrita, f.edtNormal_LT})
+        EXPECT_TRUE(field->font().bold()) << field->objectName().toStdString();
+    EXPECT_EQ(f.edtNormal2->font().pointSize(), 16);
+    EXPECT_EQ(f.FJColor->Font(), popupFont);
+    EXPECT_EQ(f.grdFHex->width(),
+              2 * TMainForm::MeasureText("Colour select:", f.font()).width() + 50);
+    const IniFile settings(settings_);
+    EXPECT_EQ(settings.ReadString("Font", "Name", ""), "DejaVu Sans");
+    EXPECT_EQ(settings.ReadInteger("Font", "Size", 0), 16);
+    EXPECT_EQ(settings.ReadInteger("Font", "Charset", -1), 0);
+}
+
+TEST_F(OptionsTest, HelpOpensTheGuideOrTheTranslatedAddressAndNothingElse) {
+    const struct {
+        const char* docurl; // nullptr: no key
+        const char* opened; // nullptr: nothing; "": the shipped guide
+        bool refused;
+    } cases[] = {
+        {nullptr, "", false},
+        {"https://example.org/guide", "https://example.org/guide", false},
+        {"mailto:help@example.org", "mailto:help@example.org", false},
+        {"guide/de.html", "guide/de.html", false},
+        {"", nullptr, false},
+        {"javascript:alert(1)", nullptr, true},
+        {"smb://server/share", nullptr, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.docurl ? c.docurl : "no docurl");
+        WriteAppFile("tintwise.ini",
+                     c.docurl ? QByteArray("[Translations]\ndocurl=") + c.docurl : QByteArray());
+        TMainForm& f = Show();
+        UrlRecorder desktop;
+        const QString message =
+            MessageBoxTextOf([&f] { QTest::keyClick(&f, Qt::Key_H, Qt::ControlModifier); });
+        EXPECT_EQ(!message.isEmpty(), c.refused) << message.toStdString();
+        if (!c.opened) {
+            EXPECT_TRUE(desktop.opened.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(desktop.opened.size(), 1);
+        const QString local = app_ + '/' + (*c.opened ? c.opened : "docs/index.html");
+        const QUrl expected =
+            QString(c.opened).contains(':') ? QUrl(c.opened) : QUrl::fromLocalFile(local);
+        EXPECT_EQ(desktop.opened[0], expected);
+    }
+}
+
+// Keys the focused field might take for itself still reach the menu.
+TEST_F(OptionsTest, MenuShortcutsWinOverTheFocusedControl) {
+    TMainForm& f = Show();
+    UrlRecorder desktop;
+    const struct {
+        QAction* item;
+        QKeyCombination key;
+    } items[] = {{f.mnuHelp1, Qt::CTRL | Qt::Key_H},
+                 {f.mnuShowBlind, QKeyCombination(Qt::Key_F6)},
+                 {f.mnuRGBSlider, QKeyCombination(Qt::Key_F7)},
+                 {f.mnuHSVSlider, QKeyCombination(Qt::Key_F8)}};
+    for (QWidget* focus : std::initializer_list<QWidget*>{f.Edit1, f.FREdit, f.Memo1, f.tbFR,
+                                                          f.FJColor, f.sbtnFore}) {
+        for (const auto& item : items) {
+            SCOPED_TRACE(focus->objectName().toStdString() + " " +
+                         item.item->objectName().toStdString());
+            f.mnuRGBSlider->setChecked(true);
+            f.ArrangeControls();
+            focus->setFocus();
+            QSignalSpy triggered(item.item, &QAction::triggered);
+            QTest::keyClick(focus, item.key.key(), item.key.keyboardModifiers());
+            EXPECT_EQ(triggered.count(), 1);
+        }
+    }
+}
+
+TEST_F(OptionsTest, FocusShowsTheControlsLongHintInTheStatusBar) {
+    TMainForm& f = Show();
+    f.BColor->setFocus();
+    EXPECT_EQ(f.StatusBar1->currentMessage(),
+              "The dropdown is the F10 key. Afterwards, please select the colour.");
+    f.FREdit->setFocus();
+    EXPECT_EQ(f.StatusBar1->currentMessage(), "");
+    EXPECT_EQ(f.sbtnBack->toolTip(), "F12");
+}
+
+} // namespace
+} // namespace tw::test
+
+#include "options_test.moc"
