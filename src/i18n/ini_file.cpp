@@ -10,7 +10,8 @@
 namespace tw {
 namespace {
 
-bool SectionHeader(const QString& trimmed, QString* name) {
+// Views, not copies: every lookup scans the lines, and translations are looked up often.
+bool SectionHeader(QStringView trimmed, QStringView* name) {
     if (trimmed.size() < 2 || !trimmed.startsWith(u'[') || !trimmed.endsWith(u']'))
         return false;
     *name = trimmed.mid(1, trimmed.size() - 2).trimmed();
@@ -18,7 +19,7 @@ bool SectionHeader(const QString& trimmed, QString* name) {
 }
 
 // The position of the '=' of a "key=value" line, or -1 for any other line.
-qsizetype KeySeparator(const QString& line) {
+qsizetype KeySeparator(QStringView line) {
     if (line.trimmed().startsWith(u';'))
         return -1;
     const qsizetype separator = line.indexOf(u'=');
@@ -27,7 +28,7 @@ qsizetype KeySeparator(const QString& line) {
     return separator;
 }
 
-bool SameName(const QString& a, const QString& b) {
+bool SameName(QStringView a, QStringView b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
@@ -79,9 +80,9 @@ IniFile::Position IniFile::Find(const QString& section, const QString& key) cons
     Position position;
     bool inSection = false;
     for (qsizetype i = 0; i < lines_.size(); ++i) {
-        const QString& line = lines_[i];
-        const QString trimmed = line.trimmed();
-        QString name;
+        const QStringView line = lines_[i];
+        const QStringView trimmed = line.trimmed();
+        QStringView name;
         if (SectionHeader(trimmed, &name)) {
             inSection = SameName(name, section);
             if (inSection)

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QFontDialog>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
@@ -97,6 +98,25 @@ TEST_F(OptionsTest, HelpOpensTheGuideOrTheTranslatedAddressAndNothingElse) {
             QString(c.opened).contains(':') ? QUrl(c.opened) : QUrl::fromLocalFile(local);
         EXPECT_EQ(desktop.opened[0], expected);
     }
+}
+
+// What Help opens in an installed program: the guide beside it, with every picture it shows.
+TEST(ShippedGuideTest, TheGuideAndItsImagesLieBesideTheProgram) {
+    const QDir program = QFileInfo(TINTWISE_BUILT_EXECUTABLE).dir();
+    const IniFile english(program.filePath("Lang/Default.ini"), IniFile::Encoding::Utf8);
+    const QString guide =
+        program.filePath(english.ReadString("Translations", "docurl", "docurl missing"));
+    QFile page(guide);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << guide.toStdString();
+    const QString html = QString::fromUtf8(page.readAll());
+    int images = 0;
+    for (const QRegularExpressionMatch& m :
+         QRegularExpression(R"re(<img src="([^"]+)")re").globalMatch(html)) {
+        EXPECT_TRUE(QFileInfo::exists(QFileInfo(guide).dir().filePath(m.captured(1))))
+            << m.captured(1).toStdString();
+        ++images;
+    }
+    EXPECT_GE(images, 2);
 }
 
 // Keys the focused field might take for itself still reach the menu.

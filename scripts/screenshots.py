@@ -1,0 +1,86 @@
+"""Takes the user guide's and the README's screenshots from the real program. Run it through
+scripts/screenshots.sh, which gives it a private virtual desktop.
+
+    screenshots.py PATH/TO/tintwise OUTPUT_FOLDER
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+
+from atspi_harness import App, states, text_of, wait_for  # noqa: E402
+from desktop import xdotool  # noqa: E402
+
+
+def write_settings(sliders):
+    folder = os.environ["XDG_DOCUMENTS_DIR"]
+    os.makedirs(folder, exist_ok=True)
+    flag = "1" if sliders else "0"
+    text = (f"[Font]\r\nName=DejaVu Sans\r\nSize=9\r\n[Window]\r\nLeft=40\r\nTop=40\r\n"
+            f"[Options]\r\nRGBSlider={flag}\r\nHSVSlider={flag}\r\n")
+    with open(os.path.join(folder, "TWS.ini"), "wb") as settings:
+        settings.write(b"\xff\xfe" + text.encode("utf-16-le"))
+
+
+def type_colour(app, field_name, hex_digits):
+    field = app.find(field_name, "text")
+    field.queryComponent().grabFocus()
+    wait_for(lambda: "focused" in states(field), f"the focus in {field_name}")
+    xdotool("key", "--clearmodifiers", "ctrl+a")
+    xdotool("type", "--delay", "30", hex_digits)
+    wait_for(lambda: text_of(field) == "#" + hex_digits, f"{field_name} to read #{hex_digits}")
+
+
+def main_window():
+    return xdotool("search", "--onlyvisible", "--name", "^Tintwise$").split()[0]
+
+
+def capture(path, window=None, crop=None):
+    # Let the last change paint.
+    time.sleep(0.5)
+    command = ["import", "-frame", "-window", window or main_window()]
+    if crop:
+        command = ["import", "-window", "root", "-crop", crop]
+    subprocess.run(command + [path], check=True)
+    print(path)
+
+
+def shoot(program, folder, sliders, steps):
+    write_settings(sliders)
+    with App([program], "tintwise") as app:
+        app.find("Result Memo", "text")
+        xdotool("mousemove", 0, 0)
+        steps(app)
+
+
+def main_window_shots(app, folder):
+    type_colour(app, "Foreground Hex Edit", "2E5C8A")
+    type_colour(app, "Background Hex Edit", "F2E6D0")
+    app.find("Foreground Colour", "combo box").queryComponent().grabFocus()
+    capture(os.path.join(folder, "main-window.png"))
+    xdotool("key", "F6")
+    capture(os.path.join(folder, "colour-blind-view.png"))
+    xdotool("key", "F6")
+    xdotool("key", "F9")
+    time.sleep(0.5)
+    geometry = dict(line.split("=", 1) for line in
+                    xdotool("getwindowgeometry", "--shell", main_window()).split())
+    left, top = int(geometry["X"]), int(geometry["Y"])
+    capture(os.path.join(folder, "palette.png"), crop=f"420x330+{left}+{top + 20}")
+    xdotool("key", "Escape")
+
+
+def slider_shots(app, folder):
+    type_colour(app, "Foreground Hex Edit", "777777")
+    app.find("Fore Red Slider", "slider").queryComponent().grabFocus()
+    capture(os.path.join(folder, "main-window-sliders.png"))
+
+
+if __name__ == "__main__":
+    program, output = sys.argv[1], sys.argv[2]
+    os.makedirs(output, exist_ok=True)
+    shoot(program, output, False, lambda app: main_window_shots(app, output))
+    shoot(program, output, True, lambda app: slider_shots(app, output))

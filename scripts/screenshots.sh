@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Retakes the screenshots of the user guide (docs/images/), which the README shows too, from the
+# real program on a private virtual desktop.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+cmake -S . -B build -G Ninja
+cmake --build build --target tintwise
+bash tests/e2e/with-desktop.sh /usr/bin/python3 scripts/screenshots.py \
+    "$PWD/build/src/app/tintwise" "$PWD/docs/images"
