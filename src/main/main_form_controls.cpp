@@ -161,6 +161,22 @@ void CreateColourGroup(QWidget* parent, const ColourGroupNames& n, const ColourG
 
     c.hsvGrid = SliderGrid(n.hsvGrid, {34, 33, 33}, 0, n.hsv, c.hsv, 360, 100);
     c.hsvGrid->setParent(c.group);
+
+    // The keyboard reads the group as the eye does: top row, Sync, then row by row.
+    QWidget* previous = c.drop;
+    const auto next = [&previous](QWidget* control) {
+        QWidget::setTabOrder(previous, control);
+        previous = control;
+    };
+    next(c.pickButton);
+    next(c.hexEdit);
+    next(c.sync);
+    for (const auto& rows : {c.rgb, c.hsv}) {
+        for (const ChannelControls& row : rows) {
+            next(row.slider);
+            next(row.edit);
+        }
+    }
 }
 
 QMenu* SampleSizeMenu(QWidget* parent, const char* name, const char* prefix,
@@ -270,6 +286,8 @@ void TMainForm::CreateControls() {
 
     Memo1 = Named<TAccMemo>(gbResNormal, "Memo1");
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab moves on, as in every other field, rather than trapping the keyboard in the report.
+    Memo1->setTabChangesFocus(true);
 
     gbResBlind = Named<TAccGroupBox>(gbResNormal, "gbResBlind");
     gbResBlind->setTitle(QStringLiteral("Result"));

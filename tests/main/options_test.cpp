@@ -145,6 +145,27 @@ TEST_F(OptionsTest, MenuShortcutsWinOverTheFocusedControl) {
     }
 }
 
+// The keyboard alone reaches every control, in reading order, and never gets stuck.
+TEST_F(OptionsTest, TabVisitsEveryControlInReadingOrder) {
+    WriteFile(settings_, "[Options]\r\nRGBSlider=1\r\nHSVSlider=1\r\n");
+    TMainForm& f = Show();
+    const QStringList expected = {
+        "FJColor", "sbtnFore",  "Edit1",       "chkFGSync",    "tbFR",         "FREdit",
+        "tbFG",    "FGEdit",    "tbFB",        "FBEdit",       "tbFH",         "FHEdit",
+        "tbFS",    "FSEdit",    "tbFV",        "FVEdit",       "BColor",       "sbtnBack",
+        "Edit2",   "chkBGSync", "tbBR",        "BREdit",       "tbBG",         "BGEdit",
+        "tbBB",    "BBEdit",    "tbBH",        "BHEdit",       "tbBS",         "BSEdit",
+        "tbBV",    "BVEdit",    "edtNormal_T", "edtNormal_T2", "edtNormal_LT", "edtNormal_LT2",
+        "Memo1",   "chkblind",  "btnCopyRes",  "FJColor"};
+    f.FJColor->setFocus();
+    QStringList visited = {QApplication::focusWidget()->objectName()};
+    for (qsizetype i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.append(QApplication::focusWidget()->objectName());
+    }
+    EXPECT_EQ(visited, expected);
+}
+
 TEST_F(OptionsTest, FocusShowsTheControlsLongHintInTheStatusBar) {
     TMainForm& f = Show();
     f.BColor->setFocus();
