@@ -60,9 +60,8 @@ public:
     void ApplyTranslation(bool initial);
     // Evaluates the pair and refills the result panel; returns the rounded ratio.
     double CalcColor();
+    // Sizes and places every control from the font, the captions and the slider options.
     void ArrangeControls();
-    void ShowForeHSV(bool visible);
-    void ShowBackHSV(bool visible);
 
     // The built-in caption of the eyedropper's n x n sample-size item.
     static QString SampleSizeCaption(int n);
@@ -137,6 +136,10 @@ private:
     void chkblindClick();
     void mnuShowBlindClick();
     void ShowColourBlindResults(bool show);
+
+    // Layout (main_form_layout.cpp): one HSV grid shown or hidden, then the whole layout.
+    void ShowForeHSV(bool visible);
+    void ShowBackHSV(bool visible);
 
     // Options and menus (main_form_options.cpp).
     void mnuOnTopClick();
@@ -271,8 +274,7 @@ public:
     QStringList LangList;
     int DefFont = 9;
     std::uint8_t FontCharset = 0;
-    double ScaleX = 1; // display scaling; 1 on the monitor the window was created on
-    double ScaleY = 1;
+    double ScaleY = 1; // display scaling; 1 on the monitor the window was created on
     bool bSetValue = false;
     bool SelFore = true;
     int iEventCtrl = kNoOrigin;

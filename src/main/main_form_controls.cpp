@@ -79,21 +79,22 @@ struct ChannelControls {
 // Rows of channels below firstRow, each label | slider | number field.
 TGridPanel* SliderGrid(const char* name, std::initializer_list<int> rows, int firstRow,
                        const std::array<ChannelNames, 3>& names,
-                       const std::array<ChannelControls, 3>& controls, int maximum0,
-                       int maximum12) {
+                       const std::array<ChannelControls, 3>& controls,
+                       const std::array<int, 3>& maxima) {
     auto* grid = new TGridPanel({26, 54, 20}, rows);
     grid->setObjectName(QLatin1String(name));
-    for (int i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < 3; ++i) {
         const ChannelControls& c = controls[i];
+        const int row = firstRow + static_cast<int>(i);
         c.label = Named<QLabel>(nullptr, names[i].label);
         c.slider = Named<TAccTrackBar>(nullptr, names[i].slider);
-        c.slider->setRange(0, i == 0 ? maximum0 : maximum12);
+        c.slider->setRange(0, maxima[i]);
         c.edit = NumberField(names[i].edit);
         // The row's caption labels its number field for clients.
         c.label->setBuddy(c.edit);
-        grid->AddControl(c.label, firstRow + i, 0);
-        grid->AddControl(c.slider, firstRow + i, 1);
-        grid->AddControl(c.edit, firstRow + i, 2);
+        grid->AddControl(c.label, row, 0);
+        grid->AddControl(c.slider, row, 1);
+        grid->AddControl(c.edit, row, 2);
     }
     return grid;
 }
@@ -153,13 +154,13 @@ void CreateColourGroup(QWidget* parent, const ColourGroupNames& n, const ColourG
     c.hexGrid->AddControl(c.hexEdit, 1, 2);
 
     // The Sync box sits above the number fields it moves together.
-    c.rgbGrid = SliderGrid(n.rgbGrid, {25, 25, 25, 25}, 1, n.rgb, c.rgb, 255, 255);
+    c.rgbGrid = SliderGrid(n.rgbGrid, {25, 25, 25, 25}, 1, n.rgb, c.rgb, {255, 255, 255});
     c.rgbGrid->setParent(c.group);
     c.sync = Named<TTransCheckBox>(nullptr, n.sync);
     c.sync->setText(QStringLiteral("Sync"));
     c.rgbGrid->AddControl(c.sync, 0, 1, 2);
 
-    c.hsvGrid = SliderGrid(n.hsvGrid, {34, 33, 33}, 0, n.hsv, c.hsv, 360, 100);
+    c.hsvGrid = SliderGrid(n.hsvGrid, {34, 33, 33}, 0, n.hsv, c.hsv, {360, 100, 100});
     c.hsvGrid->setParent(c.group);
 
     // The keyboard reads the group as the eye does: top row, Sync, then row by row.

@@ -1,5 +1,8 @@
 #include "app/application.h"
 
+#include "acc/qt_color.h"
+#include "color/color_value.h"
+
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -37,6 +40,23 @@ TEST_F(ApplicationTest, AnEscapingErrorIsShownAndTheProgramGoesOn) {
 
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(clicks, 2);
+}
+
+// System colours are the desktop's, and follow it when its palette changes.
+TEST_F(ApplicationTest, SystemColoursFollowTheDesktopPalette) {
+    const QPalette original = QApplication::palette();
+    const TColor buttonFace = SystemColor(15);
+    EXPECT_EQ(ColorToRGB(buttonFace), FromQColor(original.color(QPalette::Button)));
+
+    QPalette changed = original;
+    changed.setColor(QPalette::Button, QColor(0x12, 0x34, 0x56));
+    changed.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+    QApplication::setPalette(changed);
+    EXPECT_EQ(ColorToHex(buttonFace), "#123456");
+    EXPECT_EQ(ColorToHex(SystemColor(5)), "#202020");
+    // A slot the desktop has no colour for keeps the classic one.
+    EXPECT_EQ(ColorToRGB(SystemColor(25)), ClassicSystemColor(25));
+    QApplication::setPalette(original);
 }
 
 } // namespace
