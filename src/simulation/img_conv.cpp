@@ -1,0 +1,37 @@
+#include "simulation/img_conv.h"
+
+#include "color/image_conversion.h"
+#include "simulation/qimage_view.h"
+
+#include <QProgressBar>
+
+namespace tw {
+
+IMG_Conv::IMG_Conv(QImage hBMP, QProgressBar* PB, int M, QImage* ResBMP,
+                   const std::function<void(bool resultAttached)>& onTerminate)
+    : TConversionWorker(std::move(hBMP), M, ResBMP), Prog(PB) {
+    connect(this, &TConversionWorker::Completed, this, onTerminate);
+    start();
+}
+
+void IMG_Conv::ConvertImage() {
+    QImage work = Unshared24Bits(std::move(BMP));
+    const bool cataracts = ModeOfWorker() == SimulationMode::Cataracts;
+    // The box average reads around the pixel it writes, so it needs an image of its own.
+    QImage output = cataracts ? Blank24Bits(work.size()) : QImage();
+    QImage& converted = cataracts ? output : work;
+    tw::ConvertImage(ModeOfWorker(), ViewOf(std::as_const(work)), ViewOf(converted),
+                     CancelRequest(), [this](int y) {
+                         if (y > 0 && Prog) {
+                             StepProgress();
+                         }
+                     });
+    *rBMP = std::move(converted);
+}
+
+void IMG_Conv::StepProgress() {
+    QMetaObject::invokeMethod(
+        Prog, [bar = Prog] { bar->setValue(bar->value() + 1); }, Qt::BlockingQueuedConnection);
+}
+
+} // namespace tw

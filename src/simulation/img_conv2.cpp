@@ -1,0 +1,19 @@
+#include "simulation/img_conv2.h"
+
+#include "color/image_conversion.h"
+#include "simulation/qimage_view.h"
+
+namespace tw {
+
+IMG_Conv2::IMG_Conv2(QImage hBMP, int M, QImage* ResBMP)
+    : TConversionWorker(std::move(hBMP), M, ResBMP) {}
+
+void IMG_Conv2::ConvertImage() {
+    QImage source = Unshared24Bits(std::move(BMP));
+    QImage output = Blank24Bits(source.size());
+    tw::ConvertImage(ModeOfWorker(), ViewOf(std::as_const(source)), ViewOf(output),
+                     CancelRequest());
+    *rBMP = Cancelled() ? std::move(source) : std::move(output);
+}
+
+} // namespace tw
