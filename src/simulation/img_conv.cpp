@@ -3,13 +3,11 @@
 #include "color/image_conversion.h"
 #include "simulation/qimage_view.h"
 
-#include <QProgressBar>
-
 namespace tw {
 
 IMG_Conv::IMG_Conv(QImage hBMP, QProgressBar* PB, int M, QImage* ResBMP,
                    const std::function<void(bool resultAttached)>& onTerminate)
-    : TConversionWorker(std::move(hBMP), M, ResBMP), Prog(PB) {
+    : TConversionWorker(std::move(hBMP), M, ResBMP), Prog(PB), HasProgressBar(PB != nullptr) {
     connect(this, &TConversionWorker::Completed, this, onTerminate);
     start();
 }
@@ -22,7 +20,7 @@ void IMG_Conv::ConvertImage() {
     QImage& converted = cataracts ? output : work;
     tw::ConvertImage(ModeOfWorker(), ViewOf(std::as_const(work)), ViewOf(converted),
                      CancelRequest(), [this](int y) {
-                         if (y > 0 && Prog) {
+                         if (y > 0 && HasProgressBar) {
                              StepProgress();
                          }
                      });
@@ -30,8 +28,15 @@ void IMG_Conv::ConvertImage() {
 }
 
 void IMG_Conv::StepProgress() {
+    // The worker object lives on the user-interface thread; the bar is looked at only there.
     QMetaObject::invokeMethod(
-        Prog, [bar = Prog] { bar->setValue(bar->value() + 1); }, Qt::BlockingQueuedConnection);
+        this,
+        [this] {
+            if (Prog) {
+                Prog->setValue(Prog->value() + 1);
+            }
+        },
+        Qt::BlockingQueuedConnection);
 }
 
 } // namespace tw

@@ -6,9 +6,10 @@
 
 #include "simulation/conversion_worker.h"
 
-#include <functional>
+#include <QPointer>
+#include <QProgressBar>
 
-class QProgressBar;
+#include <functional>
 
 namespace tw {
 
@@ -17,13 +18,16 @@ class IMG_Conv final : public TConversionWorker {
 
 public:
     // Takes over hBMP and starts at once; onTerminate is connected to Completed first, so it
-    // cannot miss the end. PB (may be null) must live until then.
+    // cannot miss the end. PB may be null, or go away while the worker runs.
     IMG_Conv(QImage hBMP, QProgressBar* PB, int M, QImage* ResBMP,
              const std::function<void(bool resultAttached)>& onTerminate);
 
-    QProgressBar* const Prog;
+    const QPointer<QProgressBar> Prog;
 
 private:
+    // Read on the worker thread, where Prog may not be looked at.
+    const bool HasProgressBar;
+
     void ConvertImage() override;
     // Runs on the user-interface thread while the worker waits.
     void StepProgress();

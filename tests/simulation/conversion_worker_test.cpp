@@ -2,6 +2,7 @@
 #include "simulation/img_conv.h"
 #include "simulation/img_conv2.h"
 #include "simulation/qimage_view.h"
+#include "support/message_box.h"
 #include "support/qt_application.h"
 
 #include <gtest/gtest.h>
@@ -183,22 +184,15 @@ TEST_F(ConversionWorkers, CancelledAtRandomPointsHandBackWhatTheyPromise) {
 // A failure before the conversion is shown in a message box; the result target stays as the
 // caller left it and the completion says so.
 TEST_F(ConversionWorkers, AFailureBeforeConvertingIsShownAndAttachesNothing) {
-    QString shown;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown = box->text();
-            box->close();
-        }
-    });
-    closer.start(10);
     Outcome outcome;
     outcome.result = RandomImage(2, 2, 5);
     const QImage before = outcome.result;
-    QPointer<TConversionWorker> worker =
-        new IMG_Conv(QImage(), nullptr, static_cast<int>(SimulationMode::Invert), &outcome.result,
-                     Recorder(outcome));
-    AwaitEnd(worker);
+    const QString shown = test::MessageBoxTextOf([&] {
+        QPointer<TConversionWorker> worker =
+            new IMG_Conv(QImage(), nullptr, static_cast<int>(SimulationMode::Invert),
+                         &outcome.result, Recorder(outcome));
+        AwaitEnd(worker);
+    });
     EXPECT_EQ(shown, "There is no image to convert.");
     EXPECT_EQ(outcome.attached, false);
     EXPECT_EQ(outcome.result, before);

@@ -1,0 +1,68 @@
+#pragma once
+// The image-file window: loads a BMP or JPEG file, shows it, and shows it again as seen with a
+// chosen simulation, converting each simulation once through the progress dialog; the shown
+// image can be saved as BMP or JPEG. Its place and size persist in the settings file.
+
+#include "simulation/simulated_images.h"
+
+#include <QDialog>
+
+class QFileDialog;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+
+namespace tw {
+
+class TAccComboBox;
+class TImageView;
+
+// The loaded file and its variants.
+struct TBMPs : TSimulatedImages {
+    QString IMG; // full path of the loaded file
+};
+
+class TfrmIMGConvert : public QDialog {
+    Q_OBJECT
+
+public:
+    // Throws when the settings file has no place (no documents folder).
+    explicit TfrmIMGConvert(QWidget* owner);
+
+    QString SPath;
+    TBMPs FBMPs;
+
+    QScrollArea* ScrollBox2; // the top strip
+    QGroupBox* gbSelIMG;
+    QLineEdit* edtFileName;
+    QPushButton* btnBrowse;
+    QGroupBox* gbSimulation;
+    TAccComboBox* cmbSimu;
+    QPushButton* btnSave;
+    QPushButton* btnPreview;
+    QScrollArea* ScrollBox1;
+    TImageView* Image1;
+    QFileDialog* OpenDialog1;
+    QFileDialog* SaveDialog1;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+public slots:
+    void done(int result) override; // FormClose
+
+private:
+    void CreateControls();
+    void FormCreate();
+    void btnBrowseClick();
+    void edtFileNameKeyPress();
+    void LoadImageFile(const QString& path);
+    void btnPreviewClick();
+    void btnSaveClick();
+    void ConvertMode(SimulationMode mode);
+    void ShowPicture(const QImage& picture);
+    void WriteSettings();
+};
+
+} // namespace tw

@@ -1,0 +1,23 @@
+#include "simulation/image_view.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace tw {
+
+TImageView::TImageView(QWidget* parent) : QWidget(parent) {
+    setFixedSize(0, 0);
+}
+
+void TImageView::SetPicture(const QImage& picture) {
+    picture_ = picture;
+    setFixedSize(picture_.size());
+    update();
+}
+
+void TImageView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.drawImage(event->rect(), picture_, event->rect());
+}
+
+} // namespace tw

@@ -1,0 +1,111 @@
+#include "simulation/progress_form.h"
+
+#include "i18n/translation.h"
+#include "simulation/img_conv.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tw {
+
+TfrmProgress::TfrmProgress(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                         Qt::WindowCloseButtonHint),
+      Label1(new QLabel(this)), ProgressBar1(new QProgressBar(this)),
+      Button1(new QPushButton(this)) {
+    setObjectName(QStringLiteral("frmProgress"));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setTextVisible(false);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setAutoDefault(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->addWidget(Label1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(ProgressBar1, 1);
+    row->addWidget(Button1);
+    layout->addLayout(row);
+    setFixedSize(308, 73);
+    connect(Button1, &QPushButton::clicked, this, &TfrmProgress::Button1Click);
+
+    // FormCreate
+    const QString progress = GetTranslation(QStringLiteral("progress"), QStringLiteral("Progress"));
+    setWindowTitle(progress);
+    Label1->setText(progress);
+    Button1->setText(GetTranslation(QStringLiteral("abort"), QStringLiteral("&Abort")));
+}
+
+// The worker writes into BMP and steps the bar until it ends; should the dialog go away first
+// (its event loop ended from outside), it stops the worker and waits for it here.
+TfrmProgress::~TfrmProgress() {
+    if (th_IMG) {
+        th_IMG->Cancel();
+        while (th_IMG) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+    }
+}
+
+std::optional<QImage> TfrmProgress::Convert(QWidget* owner, const QImage& image, int mode) {
+    TfrmProgress dialog(owner);
+    dialog.Mode = mode;
+    dialog.BMP = image;
+    if (dialog.exec() != kModalOk) {
+        return std::nullopt;
+    }
+    return std::move(dialog.BMP);
+}
+
+void TfrmProgress::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!bExe) {
+        bExe = true;
+        Execute();
+    }
+}
+
+void TfrmProgress::Execute() {
+    bTerminate = false;
+    ProgressBar1->setRange(0, BMP.height());
+    ProgressBar1->setValue(0);
+    th_IMG = new IMG_Conv(std::exchange(BMP, QImage()), ProgressBar1, Mode, &BMP,
+                          [this](bool resultAttached) { WorkerTerminated(resultAttached); });
+}
+
+void TfrmProgress::Button1Click() {
+    bTerminate = true;
+    if (th_IMG) {
+        th_IMG->Cancel();
+    }
+}
+
+// A worker that failed before converting has shown why and handed back nothing: no result.
+void TfrmProgress::WorkerTerminated(bool resultAttached) {
+    th_IMG = nullptr;
+    done(bTerminate || !resultAttached ? kModalAbort : kModalOk);
+}
+
+void TfrmProgress::closeEvent(QCloseEvent* event) {
+    if (th_IMG) {
+        Button1Click();
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void TfrmProgress::reject() {
+    if (th_IMG) {
+        Button1Click();
+        return;
+    }
+    QDialog::reject();
+}
+
+} // namespace tw

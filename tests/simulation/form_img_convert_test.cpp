@@ -1,0 +1,285 @@
+#include "acc/acc_combo_box.h"
+#include "app/application.h"
+#include "color/image_conversion.h"
+#include "i18n/ini_file.h"
+#include "simulation/form_img_convert.h"
+#include "simulation/image_file.h"
+#include "simulation/image_view.h"
+#include "simulation/progress_form.h"
+#include "simulation/qimage_view.h"
+#include "support/message_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <random>
+
+namespace tw {
+namespace {
+
+constexpr int kProtanopiaItem = 0;
+constexpr int kTritanopiaItem = 2;
+constexpr int kNormalItem = 6;
+
+QImage RandomImage(int width, int height, unsigned seed) {
+    QImage image(width, height, QImage::Format_BGR888);
+    std::mt19937 random(seed);
+    for (int y = 0; y < height; ++y) {
+        uchar* row = image.scanLine(y);
+        for (int i = 0; i < width * 3; ++i) {
+            row[i] = static_cast<uchar>(random());
+        }
+    }
+    return image;
+}
+
+QImage Converted(const QImage& source, SimulationMode mode) {
+    QImage output(source.size(), QImage::Format_BGR888);
+    const CancelFlag never{false};
+    ConvertImage(mode, ViewOf(source), ViewOf(output), never);
+    return output;
+}
+
+// Runs action once on every modal window of type W that shows up while it lives.
+template <class W> class WhenShown {
+public:
+    explicit WhenShown(std::function<void(W*)> action) : action_(std::move(action)) {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            auto* window = qobject_cast<W*>(QApplication::activeModalWidget());
+            if (window && window != seen_) {
+                seen_ = window;
+                ++times_;
+                action_(window);
+            }
+        });
+        poll_.start(0);
+    }
+    int Times() const { return times_; }
+
+private:
+    std::function<void(W*)> action_;
+    QTimer poll_;
+    QPointer<W> seen_;
+    int times_ = 0;
+};
+
+// Types the name into the dialog's file-name field, as a user does.
+void TypeFileName(QFileDialog* dialog, const QString& path) {
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(field, nullptr);
+    field->setText(path);
+}
+
+class ImageFileWindow : public ::testing::Test {
+protected:
+    // Never destroyed: see tests/support/qt_application.h.
+    static void SetUpTestSuite() {
+        if (!QCoreApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "tintwise";
+            static char* argv[] = {name, nullptr};
+            new TApplication(argc, argv);
+        }
+    }
+    void SetUp() override {
+        qputenv("XDG_DOCUMENTS_DIR", dir_.filePath("Documents").toUtf8());
+        window_ = std::make_unique<TfrmIMGConvert>(nullptr);
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    }
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+
+    // Chooses the file through the Browse button and its dialog.
+    void Browse(const QString& path) {
+        WhenShown<QFileDialog> choose([&](QFileDialog* dialog) {
+            TypeFileName(dialog, path);
+            QMetaObject::invokeMethod(dialog, "accept"); // as the Open or Save button does
+        });
+        QTest::mouseClick(window_->btnBrowse, Qt::LeftButton);
+    }
+    void TypeAndEnter(const QString& path) {
+        window_->edtFileName->setText(path);
+        QTest::keyClick(window_->edtFileName, Qt::Key_Return);
+    }
+    void Preview(int item) {
+        window_->cmbSimu->setCurrentIndex(item);
+        QTest::mouseClick(window_->btnPreview, Qt::LeftButton);
+    }
+    // Saves through the Save button with the filter (1 BMP, 2 JPEG) and the name typed.
+    void Save(int filterIndex, const QString& path) {
+        WhenShown<QFileDialog> save([&](QFileDialog* dialog) {
+            dialog->selectNameFilter(dialog->nameFilters().at(filterIndex - 1));
+            TypeFileName(dialog, path);
+            QMetaObject::invokeMethod(dialog, "accept"); // as the Open or Save button does
+        });
+        QTest::mouseClick(window_->btnSave, Qt::LeftButton);
+    }
+    const QImage& Shown() const { return window_->Image1->Picture(); }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<TfrmIMGConvert> window_;
+};
+
+TEST_F(ImageFileWindow, StartsWithProtanopiaAndTheButtonsDisabled) {
+    EXPECT_EQ(window_->windowTitle(), "Image file convert");
+    EXPECT_EQ(window_->cmbSimu->count(), 7);
+    EXPECT_EQ(window_->cmbSimu->currentText(), "Protanopia");
+    EXPECT_EQ(window_->cmbSimu->itemText(kNormalItem), "Normal");
+    EXPECT_EQ(window_->cmbSimu->AccName(), "Simuration Combobox");
+    EXPECT_FALSE(window_->btnSave->isEnabled());
+    EXPECT_FALSE(window_->btnPreview->isEnabled());
+}
+
+// Loading selects Normal and shows the file; Save right away writes it, and the BMP filter
+// writes BMP data even under a .jpg name.
+TEST_F(ImageFileWindow, LoadShowsTheFileAndSaveWritesItInTheFilterFormat) {
+    const QImage image = RandomImage(31, 17, 1);
+    WriteBmpFile(image, Path("picture.bmp"));
+    Browse(Path("picture.bmp"));
+    EXPECT_EQ(window_->edtFileName->text(), Path("picture.bmp"));
+    EXPECT_EQ(window_->cmbSimu->currentIndex(), kNormalItem);
+    EXPECT_EQ(Shown(), image);
+    EXPECT_TRUE(window_->btnSave->isEnabled());
+    EXPECT_TRUE(window_->btnPreview->isEnabled());
+
+    Save(1, Path("bmp-data.jpg"));
+    EXPECT_EQ(ReadBmpFile(Path("bmp-data.jpg")), image);
+
+    // JPEG filter, no extension: ".jpg" is appended.
+    Save(2, Path("jpeg-data"));
+    EXPECT_EQ(ReadJpegFile(Path("jpeg-data.jpg")).size(), image.size());
+    EXPECT_FALSE(QFile::exists(Path("jpeg-data")));
+}
+
+TEST_F(ImageFileWindow, EnterLoadsOnlyExistingJpgAndBmpFiles) {
+    const QImage image = RandomImage(8, 6, 2);
+    WriteBmpFile(image, Path("upper.BMP"));
+    WriteBmpFile(image, Path("picture.png"));
+
+    for (const QString& ignored : {Path("picture.png"), Path("missing.bmp")}) {
+        const QString shown = test::MessageBoxTextOf([&] { TypeAndEnter(ignored); });
+        EXPECT_EQ(shown, "") << ignored.toStdString();
+        EXPECT_TRUE(Shown().isNull());
+        EXPECT_FALSE(window_->btnPreview->isEnabled());
+    }
+    TypeAndEnter(Path("upper.BMP"));
+    EXPECT_EQ(Shown(), image);
+    EXPECT_EQ(window_->FBMPs.IMG, Path("upper.BMP"));
+}
+
+// A file that cannot be read is named in a message; the window keeps what it showed.
+TEST_F(ImageFileWindow, ADamagedFileIsReportedAndChangesNothing) {
+    const QImage image = RandomImage(8, 6, 3);
+    WriteBmpFile(image, Path("good.bmp"));
+    TypeAndEnter(Path("good.bmp"));
+    QFile damaged(Path("damaged.jpg"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("\xFF\xD8\xFF\xE0 and then nothing");
+    damaged.close();
+
+    const QString shown = test::MessageBoxTextOf([&] { TypeAndEnter(Path("damaged.jpg")); });
+    EXPECT_NE(shown.indexOf("damaged.jpg"), -1) << shown.toStdString();
+    EXPECT_EQ(Shown(), image);
+    EXPECT_EQ(window_->FBMPs.IMG, Path("good.bmp"));
+}
+
+// Each simulation converts once, through the progress dialog; the variant is kept until
+// another file is loaded.
+TEST_F(ImageFileWindow, PreviewConvertsOnceAndKeepsTheVariant) {
+    const QImage image = RandomImage(40, 30, 4);
+    WriteBmpFile(image, Path("first.bmp"));
+    TypeAndEnter(Path("first.bmp"));
+    WhenShown<TfrmProgress> dialogs([](TfrmProgress*) {});
+
+    Preview(kTritanopiaItem);
+    EXPECT_EQ(dialogs.Times(), 1);
+    EXPECT_EQ(Shown(), Converted(image, SimulationMode::Tritanopia));
+
+    Preview(kNormalItem);
+    EXPECT_EQ(Shown(), image);
+    Preview(kTritanopiaItem);
+    EXPECT_EQ(dialogs.Times(), 1);
+    EXPECT_EQ(Shown(), Converted(image, SimulationMode::Tritanopia));
+
+    const QImage second = RandomImage(12, 9, 5);
+    WriteBmpFile(second, Path("second.bmp"));
+    TypeAndEnter(Path("second.bmp"));
+    EXPECT_TRUE(window_->FBMPs.T_BMP.isNull());
+    Preview(kTritanopiaItem);
+    EXPECT_EQ(dialogs.Times(), 2);
+    EXPECT_EQ(Shown(), Converted(second, SimulationMode::Tritanopia));
+}
+
+// Abort, and a close request while the worker runs, end the conversion: the view stays, the
+// variant stays absent and the next Preview converts again.
+TEST_F(ImageFileWindow, AbortLeavesTheViewAndTheVariantAbsent) {
+    const QImage image = RandomImage(1200, 900, 6);
+    WriteBmpFile(image, Path("large.bmp"));
+    TypeAndEnter(Path("large.bmp"));
+
+    for (bool byClosing : {false, true}) {
+        bool stayedOpen = false;
+        WhenShown<TfrmProgress> abort([&](TfrmProgress* dialog) {
+            if (byClosing) {
+                dialog->close();
+                stayedOpen = dialog->isVisible();
+            } else {
+                QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+            }
+        });
+        Preview(kProtanopiaItem);
+        EXPECT_EQ(abort.Times(), 1);
+        EXPECT_EQ(stayedOpen, byClosing);
+        EXPECT_EQ(Shown(), image);
+        EXPECT_TRUE(window_->FBMPs.P_BMP.isNull());
+    }
+    WhenShown<TfrmProgress> dialogs([](TfrmProgress*) {});
+    Preview(kProtanopiaItem);
+    EXPECT_EQ(dialogs.Times(), 1);
+    EXPECT_EQ(Shown(), Converted(image, SimulationMode::Protanopia));
+}
+
+// The bar's maximum is the image height and it ends one step short: for one row, no step.
+TEST_F(ImageFileWindow, TheProgressBarEndsOneStepShort) {
+    for (int height : {1, 25}) {
+        WriteBmpFile(RandomImage(50, height, 7), Path("rows.bmp"));
+        TypeAndEnter(Path("rows.bmp"));
+        int maximum = -1, value = -1;
+        WhenShown<TfrmProgress> watch([&](TfrmProgress* dialog) {
+            QObject::connect(dialog, &QDialog::finished, [&, dialog] {
+                maximum = dialog->ProgressBar1->maximum();
+                value = dialog->ProgressBar1->value();
+            });
+        });
+        Preview(kNormalItem - 1); // cataracts
+        EXPECT_EQ(maximum, height);
+        EXPECT_EQ(value, height - 1);
+    }
+}
+
+TEST_F(ImageFileWindow, ClosingWritesThePlaceAndSize) {
+    window_->move(40, 30);
+    window_->resize(640, 400);
+    window_->close();
+    const IniFile settings(window_->SPath);
+    EXPECT_EQ(settings.ReadInteger("Window", "SelImg_Width", 0), 640);
+    EXPECT_EQ(settings.ReadInteger("Window", "SelImg_Height", 0), 400);
+    EXPECT_EQ(settings.ReadInteger("Window", "SelImg_Left", -1), window_->x());
+
+    TfrmIMGConvert reopened(nullptr);
+    EXPECT_EQ(reopened.size(), QSize(640, 400));
+}
+
+} // namespace
+} // namespace tw
