@@ -143,6 +143,8 @@ private:
 
     // Options and menus (main_form_options.cpp).
     void mnuOnTopClick();
+    void SetStaysOnTop(bool onTop);
+    void mnuSelIMGClick();
     void mnuFontClick();
     void mnuHelp1Click();
     void chkExpandEnter(QWidget* control);

@@ -1,5 +1,5 @@
-// The main window's options and commands: stay on top, the font, help, and the hints in the
-// status bar and on the keyboard paths of the hex fields.
+// The main window's options and commands: stay on top, the font, help, the image windows, and
+// the hints in the status bar and on the keyboard paths of the hex fields.
 
 #include "main/main_form.h"
 
@@ -9,12 +9,14 @@
 #include "i18n/ini_file.h"
 #include "i18n/translation.h"
 #include "main/error_box.h"
+#include "simulation/form_img_convert.h"
 
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFontDialog>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QUrl>
 
@@ -29,11 +31,24 @@ bool IsOpenableScheme(const QString& scheme) {
 } // namespace
 
 void TMainForm::mnuOnTopClick() {
+    SetStaysOnTop(mnuOnTop->isChecked());
+}
+
+void TMainForm::SetStaysOnTop(bool onTop) {
     const bool visible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, mnuOnTop->isChecked());
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     // Changing the flags of a shown window hides it.
     if (visible)
         show();
+}
+
+// The image-file window, modal; meanwhile the main window does not stay on top of it.
+void TMainForm::mnuSelIMGClick() {
+    SetStaysOnTop(false);
+    const auto reapply = qScopeGuard([this] { mnuOnTopClick(); });
+    TfrmIMGConvert window(this);
+    window.setFont(font());
+    window.exec();
 }
 
 void TMainForm::mnuFontClick() {

@@ -8,13 +8,13 @@
 #include "simulation/progress_form.h"
 #include "simulation/qimage_view.h"
 #include "support/message_box.h"
+#include "support/when_shown.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -27,6 +27,8 @@
 
 namespace tw {
 namespace {
+
+using test::WhenShown;
 
 constexpr int kProtanopiaItem = 0;
 constexpr int kTritanopiaItem = 2;
@@ -50,29 +52,6 @@ QImage Converted(const QImage& source, SimulationMode mode) {
     ConvertImage(mode, ViewOf(source), ViewOf(output), never);
     return output;
 }
-
-// Runs action once on every modal window of type W that shows up while it lives.
-template <class W> class WhenShown {
-public:
-    explicit WhenShown(std::function<void(W*)> action) : action_(std::move(action)) {
-        QObject::connect(&poll_, &QTimer::timeout, [this] {
-            auto* window = qobject_cast<W*>(QApplication::activeModalWidget());
-            if (window && window != seen_) {
-                seen_ = window;
-                ++times_;
-                action_(window);
-            }
-        });
-        poll_.start(0);
-    }
-    int Times() const { return times_; }
-
-private:
-    std::function<void(W*)> action_;
-    QTimer poll_;
-    QPointer<W> seen_;
-    int times_ = 0;
-};
 
 // Types the name into the dialog's file-name field, as a user does.
 void TypeFileName(QFileDialog* dialog, const QString& path) {
@@ -219,6 +198,20 @@ TEST_F(ImageFileWindow, PreviewConvertsOnceAndKeepsTheVariant) {
     Preview(kTritanopiaItem);
     EXPECT_EQ(dialogs.Times(), 2);
     EXPECT_EQ(Shown(), Converted(second, SimulationMode::Tritanopia));
+}
+
+// A 4K JPEG file in every simulation: the window shows exactly what the kernels compute.
+TEST_F(ImageFileWindow, A4kJpegConvertsToEveryMode) {
+    WriteJpegFile(RandomImage(3840, 2160, 8), Path("4k.jpg"));
+    TypeAndEnter(Path("4k.jpg"));
+    const QImage decoded = window_->FBMPs.N_BMP;
+    ASSERT_EQ(decoded.size(), QSize(3840, 2160));
+    for (int item = 0; item < kNormalItem; ++item) {
+        const SimulationMode mode = *ModeOfListIndex(item);
+        SCOPED_TRACE(std::string(SimulationModeName(mode)));
+        Preview(item);
+        EXPECT_EQ(Shown(), Converted(decoded, mode));
+    }
 }
 
 // Abort, and a close request while the worker runs, end the conversion: the view stays, the
