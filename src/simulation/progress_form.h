@@ -33,7 +33,8 @@ public:
     static std::optional<QImage> Convert(QWidget* owner, const QImage& image, int mode);
 
     int Mode = 0;
-    QImage BMP; // the image to convert; after an OK result, the converted image
+    QImage BMP;                // the image to convert; after an OK result, the converted image
+    QPointer<IMG_Conv> th_IMG; // the running conversion; cleared when it has finished
 
     QLabel* Label1;
     QProgressBar* ProgressBar1;
@@ -51,7 +52,6 @@ private:
     void Button1Click();
     void WorkerTerminated(bool resultAttached);
 
-    QPointer<IMG_Conv> th_IMG;
     bool bTerminate = false;
     bool bExe = false;
 };

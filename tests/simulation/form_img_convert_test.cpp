@@ -5,6 +5,7 @@
 #include "simulation/form_img_convert.h"
 #include "simulation/image_file.h"
 #include "simulation/image_view.h"
+#include "simulation/img_conv.h"
 #include "simulation/progress_form.h"
 #include "simulation/qimage_view.h"
 #include "support/message_box.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -259,6 +261,22 @@ TEST_F(ImageFileWindow, TheProgressBarEndsOneStepShort) {
         EXPECT_EQ(maximum, height);
         EXPECT_EQ(value, height - 1);
     }
+}
+
+// Should the dialog be destroyed while its worker runs (its event loop ended from outside), it
+// stops the worker and waits for it, so the worker never writes into a dialog that is gone.
+TEST_F(ImageFileWindow, TheProgressDialogOutlivesItsWorker) {
+    auto* dialog = new TfrmProgress(window_.get());
+    dialog->Mode = static_cast<int>(SimulationMode::Deuteranopia);
+    dialog->BMP = RandomImage(2000, 1500, 9);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    const QPointer<IMG_Conv> worker = dialog->th_IMG;
+    ASSERT_FALSE(worker.isNull());
+    delete dialog;
+    EXPECT_TRUE(worker.isNull() || worker->isFinished());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(worker.isNull());
 }
 
 TEST_F(ImageFileWindow, ClosingWritesThePlaceAndSize) {
