@@ -2,6 +2,7 @@
 #include "app/application.h"
 #include "color/image_conversion.h"
 #include "i18n/ini_file.h"
+#include "i18n/translation.h"
 #include "simulation/form_img_convert.h"
 #include "simulation/image_file.h"
 #include "simulation/image_view.h"
@@ -15,10 +16,13 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -120,6 +124,32 @@ TEST_F(ImageFileWindow, StartsWithProtanopiaAndTheButtonsDisabled) {
     EXPECT_EQ(window_->cmbSimu->AccName(), "Simuration Combobox");
     EXPECT_FALSE(window_->btnSave->isEnabled());
     EXPECT_FALSE(window_->btnPreview->isEnabled());
+}
+
+TEST_F(ImageFileWindow, TakesItsTextsFromTheTranslationFile) {
+    QFile file(Path("German.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "[Translations]\nwnd_imgsel=Bilddatei umwandeln\nsel_img=Bilddatei ausw\xC3\xA4hlen\n"
+        "browse=&Durchsuchen\nsimulation=Simulation\nsave=&Speichern\n"
+        "preview=&Vorschau\ncataracts=Grauer Star\nnormal=Normal\n"
+        "progress=Fortschritt\nabort=&Abbrechen\n");
+    file.close();
+    SetTranslationPath(Path("German.ini"));
+    const auto restore = qScopeGuard([] { SetTranslationPath({}); });
+
+    TfrmIMGConvert window(nullptr);
+    EXPECT_EQ(window.windowTitle(), "Bilddatei umwandeln");
+    EXPECT_EQ(window.gbSelIMG->title(), "Bilddatei ausw\u00E4hlen");
+    EXPECT_EQ(window.btnBrowse->text(), "&Durchsuchen");
+    EXPECT_EQ(window.btnSave->text(), "&Speichern");
+    EXPECT_EQ(window.btnPreview->text(), "&Vorschau");
+    EXPECT_EQ(window.cmbSimu->itemText(5), "Grauer Star");
+    EXPECT_EQ(window.cmbSimu->itemText(0), "Protanopia"); // no key: the built-in text
+    TfrmProgress progress(&window);
+    EXPECT_EQ(progress.windowTitle(), "Fortschritt");
+    EXPECT_EQ(progress.Label1->text(), "Fortschritt");
+    EXPECT_EQ(progress.Button1->text(), "&Abbrechen");
 }
 
 // Loading selects Normal and shows the file; Save right away writes it, and the BMP filter
