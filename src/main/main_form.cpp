@@ -8,6 +8,7 @@
 #include "i18n/settings_file.h"
 #include "i18n/translation.h"
 #include "main/error_box.h"
+#include "picker/pick_form.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -26,7 +27,8 @@ const QString kOptions = QStringLiteral("Options");
 
 } // namespace
 
-TMainForm::TMainForm(const QString& executablePath, QWidget* parent) : QMainWindow(parent) {
+TMainForm::TMainForm(const QString& executablePath, QWidget* parent)
+    : QMainWindow(parent), PickForm(std::make_unique<TPickForm>()) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QLatin1String(kDesignCaption));
     // A fixed single border with system menu and minimise button, sized by its contents.
@@ -43,6 +45,9 @@ TMainForm::TMainForm(const QString& executablePath, QWidget* parent) : QMainWind
         ShowErrorBox(this, QString::fromUtf8(error.what()));
     }
 }
+
+// The picker goes with the window; a pick still running gives the pointer back with it.
+TMainForm::~TMainForm() = default;
 
 void TMainForm::FormCreate(const QString& executablePath) {
     iEventCtrl = kNoOrigin;

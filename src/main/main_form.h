@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -32,6 +33,7 @@ class TAccMemo;
 class TAccTrackBar;
 class TColorDrop;
 class TGridPanel;
+class TPickForm;
 class TPickerButton;
 class TTransCheckBox;
 
@@ -56,6 +58,7 @@ public:
 
     // executablePath decides where the language folder and the user guide are looked for.
     explicit TMainForm(const QString& executablePath, QWidget* parent = nullptr);
+    ~TMainForm() override;
 
     void ApplyTranslation(bool initial);
     // Evaluates the pair and refills the result panel; returns the rounded ratio.
@@ -126,10 +129,17 @@ private:
     // Writes a colour into the side's drop-down as a change that started at origin.
     void WriteColour(const ColourSide& side, TColor color, EventOrigin origin);
 
-    // The eyedropper (main_form_editing.cpp): picks for the side of the clicked button.
+    // The eyedropper (main_form_eyedropper.cpp): picks for the side of the clicked button.
     void btnForeClick(QWidget* sender);
     void actFColorPickExecute();
     void actBColorPickExecute();
+    // The live colour of a pick goes into the side's drop-down without an evaluation.
+    void PickFormColorSampled(bool foreground, TColor color);
+    // The sample size n of the clicked item; a menu about to open checks the size in force.
+    void mnufg1pxClick(int n);
+    void mnubg1pxClick(int n);
+    void PopupMenu1Popup();
+    void PopupMenu2Popup();
 
     // Result panel (main_form_result.cpp).
     void btnCopyResClick();
@@ -257,6 +267,9 @@ public:
     QMenu* PopupMenu2;
     std::array<QAction*, 8> mnufgPx;
     std::array<QAction*, 8> mnubgPx;
+
+    // The eyedropper window: hidden until a pick starts, it lives as long as the main window.
+    std::unique_ptr<TPickForm> PickForm;
 
     // The window's actions with their function keys: palettes F9, F10; eyedropper F11, F12.
     QAction* acrFColorDrop;

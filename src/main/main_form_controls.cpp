@@ -14,6 +14,7 @@
 #include "acc/trans_check_box.h"
 #include "main/grid_panel.h"
 #include "main/picker_button.h"
+#include "picker/pick_form.h"
 
 #include <QActionGroup>
 #include <QLabel>
@@ -404,6 +405,14 @@ void TMainForm::ConnectHandlers() {
     connect(actBColorPick, &QAction::triggered, this, &TMainForm::actBColorPickExecute);
     for (TPickerButton* button : {sbtnFore, sbtnBack})
         connect(button, &QPushButton::clicked, this, [this, button] { btnForeClick(button); });
+    connect(PickForm.get(), &TPickForm::ColorSampled, this, &TMainForm::PickFormColorSampled);
+    connect(PickForm.get(), &TPickForm::PickEnded, this, &TMainForm::CalcColor);
+    for (int n = 1; n <= 8; ++n) {
+        connect(mnufgPx[n - 1], &QAction::triggered, this, [this, n] { mnufg1pxClick(n); });
+        connect(mnubgPx[n - 1], &QAction::triggered, this, [this, n] { mnubg1pxClick(n); });
+    }
+    connect(PopupMenu1, &QMenu::aboutToShow, this, &TMainForm::PopupMenu1Popup);
+    connect(PopupMenu2, &QMenu::aboutToShow, this, &TMainForm::PopupMenu2Popup);
 
     connect(btnCopyRes, &QPushButton::clicked, this, &TMainForm::btnCopyResClick);
     connect(chkblind, &QCheckBox::toggled, this, &TMainForm::chkblindClick);

@@ -10,7 +10,7 @@
 #include "acc/color_drop.h"
 #include "acc/trans_check_box.h"
 #include "color/hsv.h"
-#include "main/picker_button.h"
+#include "picker/pick_form.h"
 
 #include <QAction>
 #include <QLabel>
@@ -66,7 +66,9 @@ void TMainForm::WriteColour(const ColourSide& side, TColor color, EventOrigin or
 }
 
 void TMainForm::FJColorChanged() {
-    if (bSetValue)
+    // While the eyedropper shows, only the drop-down follows the pointer; the pick's end
+    // evaluates once.
+    if (PickForm->isVisible() || bSetValue)
         return;
     RecordOrigin(kDropDown);
     CalcColor();
@@ -186,21 +188,6 @@ void TMainForm::acrFColorDropExecute() {
 
 void TMainForm::actBColorDropExecute() {
     BColor->Drop();
-}
-
-void TMainForm::btnForeClick(QWidget* sender) {
-    SelFore = sender == sbtnFore;
-    // The eyedropper window takes over from here.
-}
-
-void TMainForm::actFColorPickExecute() {
-    SelFore = true;
-    btnForeClick(sbtnFore);
-}
-
-void TMainForm::actBColorPickExecute() {
-    SelFore = false;
-    btnForeClick(sbtnBack);
 }
 
 } // namespace tw

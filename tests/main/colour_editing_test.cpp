@@ -4,6 +4,7 @@
 
 #include "acc/acc_clr_btn.h"
 #include "acc/j_color_pick_frm2.h"
+#include "picker/pick_form.h"
 
 namespace tw::test {
 namespace {
@@ -236,10 +237,14 @@ TEST_F(ColourEditingTest, FunctionKeysOpenThePalettesAndStartTheEyedropper) {
         EXPECT_FALSE(popup.isVisible());
         ASSERT_TRUE(QTest::qWaitFor([&] { return f.isActiveWindow(); }));
     }
-    QTest::keyClick(&f, Qt::Key_F12);
-    EXPECT_FALSE(f.SelFore);
-    QTest::keyClick(&f, Qt::Key_F11);
-    EXPECT_TRUE(f.SelFore);
+    for (const bool fore : {false, true}) {
+        QTest::keyClick(&f, fore ? Qt::Key_F11 : Qt::Key_F12);
+        EXPECT_EQ(f.SelFore, fore);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.PickForm.get()));
+        QTest::keyClick(f.PickForm.get(), Qt::Key_Escape);
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    }
 }
 
 } // namespace
