@@ -1,7 +1,9 @@
 """Helpers for end-to-end tests on the private desktop of with-desktop.sh: real input through
-xdotool, the screen's pixels, whether the pointer shows, and the output lines of programs."""
+xdotool, the screen's pixels, whether the pointer shows, the output lines of programs, and the
+session's settings file."""
 
 import ctypes
+import os
 import queue
 import subprocess
 import threading
@@ -18,6 +20,15 @@ def xdotool(*args):
 def pointer_position():
     fields = dict(line.split("=", 1) for line in xdotool("getmouselocation", "--shell").split())
     return int(fields["X"]), int(fields["Y"])
+
+
+def write_settings(ini_text):
+    """Writes TWS.ini into the session's documents folder as Tintwise keeps it: UTF-16 LE with a
+    byte-order mark and CR LF line ends."""
+    folder = os.environ["XDG_DOCUMENTS_DIR"]
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "TWS.ini"), "wb") as settings:
+        settings.write(b"\xff\xfe" + ini_text.replace("\n", "\r\n").encode("utf-16-le"))
 
 
 def wait_until(predicate, what, timeout=10.0):

@@ -7,20 +7,15 @@
 
 #include <QAction>
 #include <QMenu>
+#include <functional>
 
 namespace tw::test {
 namespace {
 
 class EyedropperTest : public ShownMainFormTest {
 protected:
-    void SetUp() override {
-        ShownMainFormTest::SetUp();
-        WriteFile(settings_, "[Options]\r\nRGBSlider=1\r\nHSVSlider=1\r\n");
-    }
-
-    // Starts a pick with the key and waits until the picker has taken over.
-    static void StartPick(TMainForm& f, Qt::Key key) {
-        QTest::keyClick(&f, key);
+    // Waits until the picker has taken over.
+    static void WaitForPick(TMainForm& f) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(f.PickForm.get()));
     }
 
@@ -35,19 +30,25 @@ protected:
 
 TEST_F(EyedropperTest, DuringAPickOnlyThePickedSidesDropDownChanges) {
     const struct {
-        Qt::Key key;
+        const char* name;
+        std::function<void(TMainForm&)> start;
+        bool fore;
         TColorDrop* TMainForm::*drop;
         TAccMaskEdit* TMainForm::*hexEdit;
         TAccTrackBar* TMainForm::*redSlider;
         TColorDrop* TMainForm::*otherDrop;
     } sides[] = {
-        {Qt::Key_F11, &TMainForm::FJColor, &TMainForm::Edit1, &TMainForm::tbFR, &TMainForm::BColor},
-        {Qt::Key_F12, &TMainForm::BColor, &TMainForm::Edit2, &TMainForm::tbBR, &TMainForm::FJColor},
+        {"F11", [](TMainForm& f) { QTest::keyClick(&f, Qt::Key_F11); }, true, &TMainForm::FJColor,
+         &TMainForm::Edit1, &TMainForm::tbFR, &TMainForm::BColor},
+        // The main part of the split button, left of its menu arrow.
+        {"the background's button",
+         [](TMainForm& f) { QTest::mouseClick(f.sbtnBack, Qt::LeftButton, {}, QPoint(5, 5)); },
+         false, &TMainForm::BColor, &TMainForm::Edit2, &TMainForm::tbBR, &TMainForm::FJColor},
     };
     // A colour the screen does not show, so every sample changes the drop-down.
     const TColor unseen = HexToColor("#123457");
     for (const auto& side : sides) {
-        SCOPED_TRACE(side.key == Qt::Key_F11 ? "foreground" : "background");
+        SCOPED_TRACE(side.name);
         TMainForm& f = Show();
         TypeOver(f.*side.hexEdit, "123457");
         const TColor other = (f.*side.otherDrop)->ActiveColor();
@@ -55,8 +56,9 @@ TEST_F(EyedropperTest, DuringAPickOnlyThePickedSidesDropDownChanges) {
         QSignalSpy sampled(f.PickForm.get(), &TPickForm::ColorSampled);
         const auto evaluations = CountEvaluations(f);
 
-        StartPick(f, side.key);
-        EXPECT_EQ(f.SelFore, side.key == Qt::Key_F11);
+        side.start(f);
+        WaitForPick(f);
+        EXPECT_EQ(f.SelFore, side.fore);
         for (const QPoint at : {QPoint(30, 40), QPoint(150, 120)}) {
             QTest::mouseMove(f.PickForm.get(), at);
             ASSERT_FALSE(sampled.isEmpty());
@@ -83,7 +85,8 @@ TEST_F(EyedropperTest, ThePickerIsSizedByTheWindowsScaleFactors) {
     TMainForm& f = Show();
     f.ScaleX = 1.5;
     f.ScaleY = 1.25;
-    StartPick(f, Qt::Key_F11);
+    QTest::keyClick(&f, Qt::Key_F11);
+    WaitForPick(f);
     EXPECT_EQ(f.PickForm->size(), QSize(302, 252));
     EndPick(f);
 }

@@ -10,7 +10,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
 from atspi_harness import App, check, check_equal, run, states, text_of, wait_for  # noqa: E402
-from desktop import Screenshot, xdotool  # noqa: E402
+from desktop import Screenshot, write_settings, xdotool  # noqa: E402
 
 import pyatspi  # noqa: E402
 
@@ -42,15 +42,6 @@ NAMED = [
     ("Normal Edit", TEXT), ("Prota Edit", TEXT), ("Deutera Edit", TEXT), ("Trita Edit", TEXT),
     ("chkShowBlindness", CHECK),
 ]
-
-
-def write_settings():
-    """Both slider groups shown, so every control is on screen."""
-    folder = os.environ["XDG_DOCUMENTS_DIR"]
-    os.makedirs(folder, exist_ok=True)
-    text = "[Options]\r\nRGBSlider=1\r\nHSVSlider=1\r\n[Window]\r\nLeft=0\r\nTop=0\r\n"
-    with open(os.path.join(folder, "TWS.ini"), "wb") as settings:
-        settings.write(b"\xff\xfe" + text.encode("utf-16-le"))
 
 
 def test_every_control_has_its_designed_name_and_role(app):
@@ -119,7 +110,8 @@ def test_verdict_fields_show_the_pair_in_its_own_colours(app):
 
 
 if __name__ == "__main__":
-    write_settings()
+    # Both slider groups shown, so every control is on screen.
+    write_settings("[Options]\nRGBSlider=1\nHSVSlider=1\n[Window]\nLeft=0\nTop=0\n")
     with App([sys.argv[1]], "tintwise") as tintwise:
         run([test_every_control_has_its_designed_name_and_role,
              test_a_typed_colour_changes_the_report,

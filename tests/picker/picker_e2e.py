@@ -10,31 +10,13 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 from desktop import PointerProbe, Program, Screenshot, pointer_position, wait_until, xdotool  # noqa: E402
-
-
-def fixture_color(x, y, screen=0, screen_left=0):
-    """What the fixture shows at desktop pixel (x, y) of the given screen."""
-    x -= screen_left
-    if 300 <= x <= 301 and 300 <= y <= 301:
-        return (0, 0, 0) if x == 300 else (255, 255, 255)
-    return (x % 256, y % 256, 40 + 120 * screen)
-
-
-def hex_of(rgb):
-    return "#%02X%02X%02X" % rgb
-
-
-def average(colors):
-    return tuple(sum(channel) // len(colors) for channel in zip(*colors))
+from pixel_fixture import average, fixture_color, hex_of, show_fixture  # noqa: E402
 
 
 class PickerTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.fixture = Program(os.environ["PIXEL_FIXTURE"])
-        cls.fixture.wait_for(lambda line: line.startswith("ready"), "the fixture")
-        wait_until(lambda: Screenshot().pixel(500, 400) == fixture_color(500, 400),
-                   "the fixture on screen")
+        cls.fixture = show_fixture(os.environ["PIXEL_FIXTURE"])
         cls.pointer = PointerProbe()
 
     @classmethod
