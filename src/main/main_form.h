@@ -289,7 +289,10 @@ public:
     QStringList LangList;
     int DefFont = 9;
     std::uint8_t FontCharset = 0;
-    double ScaleY = 1; // display scaling; 1 on the monitor the window was created on
+    // Display scaling, 1 on the monitor the window was created on; the eyedropper sizes its view
+    // by both.
+    double ScaleX = 1;
+    double ScaleY = 1;
     bool bSetValue = false;
     bool SelFore = true;
     int iEventCtrl = kNoOrigin;
