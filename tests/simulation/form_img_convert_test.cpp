@@ -34,6 +34,7 @@
 namespace tw {
 namespace {
 
+using test::OnEveryShow;
 using test::WhenShown;
 
 constexpr int kProtanopiaItem = 0;
@@ -211,7 +212,7 @@ TEST_F(ImageFileWindow, PreviewConvertsOnceAndKeepsTheVariant) {
     const QImage image = RandomImage(40, 30, 4);
     WriteBmpFile(image, Path("first.bmp"));
     TypeAndEnter(Path("first.bmp"));
-    WhenShown<TfrmProgress> dialogs([](TfrmProgress*) {});
+    OnEveryShow<TfrmProgress> dialogs([](TfrmProgress*) {});
 
     Preview(kTritanopiaItem);
     EXPECT_EQ(dialogs.Times(), 1);
@@ -269,7 +270,7 @@ TEST_F(ImageFileWindow, AbortLeavesTheViewAndTheVariantAbsent) {
         EXPECT_EQ(Shown(), image);
         EXPECT_TRUE(window_->FBMPs.P_BMP.isNull());
     }
-    WhenShown<TfrmProgress> dialogs([](TfrmProgress*) {});
+    OnEveryShow<TfrmProgress> dialogs([](TfrmProgress*) {});
     Preview(kProtanopiaItem);
     EXPECT_EQ(dialogs.Times(), 1);
     EXPECT_EQ(Shown(), Converted(image, SimulationMode::Protanopia));
@@ -281,7 +282,7 @@ TEST_F(ImageFileWindow, TheProgressBarEndsOneStepShort) {
         WriteBmpFile(RandomImage(50, height, 7), Path("rows.bmp"));
         TypeAndEnter(Path("rows.bmp"));
         int maximum = -1, value = -1;
-        WhenShown<TfrmProgress> watch([&](TfrmProgress* dialog) {
+        OnEveryShow<TfrmProgress> watch([&](TfrmProgress* dialog) {
             QObject::connect(dialog, &QDialog::finished, [&, dialog] {
                 maximum = dialog->ProgressBar1->maximum();
                 value = dialog->ProgressBar1->value();
