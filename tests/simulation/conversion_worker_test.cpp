@@ -1,4 +1,5 @@
 #include "color/image_conversion.h"
+#include "random_images.h"
 #include "simulation/img_conv.h"
 #include "simulation/img_conv2.h"
 #include "simulation/qimage_view.h"
@@ -20,24 +21,8 @@
 namespace tw {
 namespace {
 
-QImage RandomImage(int width, int height, unsigned seed) {
-    QImage image(width, height, QImage::Format_BGR888);
-    std::mt19937 random(seed);
-    for (int y = 0; y < height; ++y) {
-        uchar* row = image.scanLine(y);
-        for (int i = 0; i < width * 3; ++i) {
-            row[i] = static_cast<uchar>(random());
-        }
-    }
-    return image;
-}
-
-QImage Converted(const QImage& source, SimulationMode mode) {
-    QImage output(source.size(), QImage::Format_BGR888);
-    const CancelFlag never{false};
-    ConvertImage(mode, ViewOf(source), ViewOf(output), never);
-    return output;
-}
+using test::Converted;
+using test::RandomImage;
 
 // What one run of a worker gave: the result target, and what the completion saw.
 struct Outcome {

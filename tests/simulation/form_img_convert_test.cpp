@@ -3,6 +3,7 @@
 #include "color/image_conversion.h"
 #include "i18n/ini_file.h"
 #include "i18n/translation.h"
+#include "random_images.h"
 #include "simulation/form_img_convert.h"
 #include "simulation/image_file.h"
 #include "simulation/image_view.h"
@@ -29,36 +30,18 @@
 
 #include <functional>
 #include <memory>
-#include <random>
 
 namespace tw {
 namespace {
 
+using test::Converted;
 using test::OnEveryShow;
+using test::RandomImage;
 using test::WhenShown;
 
 constexpr int kProtanopiaItem = 0;
 constexpr int kTritanopiaItem = 2;
 constexpr int kNormalItem = 6;
-
-QImage RandomImage(int width, int height, unsigned seed) {
-    QImage image(width, height, QImage::Format_BGR888);
-    std::mt19937 random(seed);
-    for (int y = 0; y < height; ++y) {
-        uchar* row = image.scanLine(y);
-        for (int i = 0; i < width * 3; ++i) {
-            row[i] = static_cast<uchar>(random());
-        }
-    }
-    return image;
-}
-
-QImage Converted(const QImage& source, SimulationMode mode) {
-    QImage output(source.size(), QImage::Format_BGR888);
-    const CancelFlag never{false};
-    ConvertImage(mode, ViewOf(source), ViewOf(output), never);
-    return output;
-}
 
 // Types the name into the dialog's file-name field, as a user does.
 void TypeFileName(QFileDialog* dialog, const QString& path) {
