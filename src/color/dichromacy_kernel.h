@@ -1,9 +1,9 @@
 #pragma once
 // The dichromacy simulation of whole rows of pixels, bit-identical to ProtanPixel,
 // DeutanPixel and TritanPixel (and so to DichromatPixel and DichromatColor) for every input,
-// without evaluating pow per pixel: the linearisation is a table of the 256 values per
-// channel, and the re-encoding is decided by comparing with the exact thresholds at which the
-// encoded integer changes.
+// without evaluating pow or dividing per pixel: a single-precision approximation with a known
+// error bound decides each output byte from tables of the thresholds at which the encoded
+// integer changes, and the few pixels it cannot decide go through the model itself.
 
 #include "color/cancel_flag.h"
 #include "color/dichromacy.h"
