@@ -5,12 +5,40 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
+#include <stdlib.h>
 #include <string>
 #include <sys/wait.h>
 
 namespace {
+
+// ctest runs each test as a process of its own, several at once: every process keeps its
+// files in a folder of its own, removed when the process ends.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = testing::TempDir() + "tintwise-cli-XXXXXX";
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot create a scratch folder in " + testing::TempDir());
+        }
+        path_ = pattern + "/";
+    }
+    ~ScratchFolder() { std::filesystem::remove_all(path_); }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+const std::string& ScratchDir() {
+    static const ScratchFolder folder;
+    return folder.Path();
+}
 
 struct CliRun {
     int status;
@@ -19,7 +47,7 @@ struct CliRun {
 };
 
 CliRun RunCli(const std::string& arguments) {
-    const std::string errFile = testing::TempDir() + "cli_stderr.txt";
+    const std::string errFile = ScratchDir() + "stderr.txt";
     const std::string command =
         std::string("LC_ALL=C ") + TINTWISE_CLI + " " + arguments + " 2>" + errFile;
     FILE* pipe = popen(command.c_str(), "r");
@@ -131,7 +159,7 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 }
 
 TEST(CliSimulate, WritesTheConvertedImageInTheFormatOfTheOutputName) {
-    const std::string dir = testing::TempDir();
+    const std::string dir = ScratchDir();
     WriteFile(dir + "in.bmp", TwoByTwoBmp({0, 128, 255, 10, 20, 30, 255, 255, 255, 0, 0, 0}));
 
     CliRun run = RunCli("simulate invert " + dir + "in.bmp " + dir + "out.bmp");
@@ -150,7 +178,7 @@ TEST(CliSimulate, WritesTheConvertedImageInTheFormatOfTheOutputName) {
 }
 
 TEST(CliSimulate, BadInputExitsTwoWithAMessage) {
-    const std::string dir = testing::TempDir();
+    const std::string dir = ScratchDir();
     const std::string bmp = TwoByTwoBmp({});
     WriteFile(dir + "good.bmp", bmp);
     WriteFile(dir + "cut.bmp", bmp.substr(0, 60));
