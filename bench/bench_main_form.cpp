@@ -2,7 +2,7 @@
 // step runs it (handler, translation texts read from disk, report, every control rewritten),
 // the evaluation alone, and creating and showing the window with the shipped translations.
 
-#include "acc/acc_track_bar.h"
+#include "controls/acc_track_bar.h"
 #include "main/main_form.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // libFuzzer target: any bytes through the BMP decoder must give an image or an EImageError.
 
-#include "simulation/bmp_codec.h"
-#include "simulation/image_limits.h"
+#include "image_files/bmp_codec.h"
+#include "image_files/image_limits.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // libFuzzer target: any bytes through the JPEG decoder must give an image or an EImageError.
 
-#include "simulation/image_limits.h"
-#include "simulation/jpeg_codec.h"
+#include "image_files/image_limits.h"
+#include "image_files/jpeg_codec.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "app/application.h"
 
 #include "app/desktop_colors.h"
-#include "main/error_box.h"
+#include "controls/error_box.h"
 
 #include <exception>
 

@@ -1,7 +1,7 @@
 #include "app/desktop_colors.h"
 
-#include "acc/qt_color.h"
 #include "color/color_value.h"
+#include "controls/qt_color.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -4,7 +4,7 @@
 #include "cli/contrast_command.h"
 #include "cli/simulate_command.h"
 #include "color/color_value.h"
-#include "simulation/image_limits.h"
+#include "image_files/image_limits.h"
 
 #include <iostream>
 #include <string>

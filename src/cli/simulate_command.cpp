@@ -2,8 +2,8 @@
 
 #include "cli/cli_args.h"
 #include "color/image_conversion.h"
-#include "simulation/image_file.h"
-#include "simulation/qimage_view.h"
+#include "image_files/image_file.h"
+#include "image_files/qimage_view.h"
 
 #include <QFileInfo>
 

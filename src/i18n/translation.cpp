@@ -1,6 +1,6 @@
 #include "i18n/translation.h"
 
-#include "i18n/ini_file.h"
+#include "settings/ini_file.h"
 
 namespace tw {
 namespace {

@@ -1,14 +1,14 @@
 #include "main/main_form.h"
 
-#include "acc/acc_edit.h"
-#include "acc/acc_labeled_edit.h"
-#include "acc/color_drop.h"
-#include "i18n/ini_file.h"
+#include "controls/acc_edit.h"
+#include "controls/acc_labeled_edit.h"
+#include "controls/color_drop.h"
+#include "controls/error_box.h"
 #include "i18n/language_list.h"
-#include "i18n/settings_file.h"
 #include "i18n/translation.h"
-#include "main/error_box.h"
 #include "picker/pick_form.h"
+#include "settings/ini_file.h"
+#include "settings/settings_file.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>

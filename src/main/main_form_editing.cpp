@@ -4,12 +4,12 @@
 
 #include "main/main_form.h"
 
-#include "acc/acc_edit.h"
-#include "acc/acc_mask_edit.h"
-#include "acc/acc_track_bar.h"
-#include "acc/color_drop.h"
-#include "acc/trans_check_box.h"
 #include "color/hsv.h"
+#include "controls/acc_edit.h"
+#include "controls/acc_mask_edit.h"
+#include "controls/acc_track_bar.h"
+#include "controls/color_drop.h"
+#include "controls/trans_check_box.h"
 #include "picker/pick_form.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 
 #include "main/main_form.h"
 
-#include "acc/color_drop.h"
+#include "controls/color_drop.h"
 #include "main/picker_button.h"
 #include "picker/pick_form.h"
 

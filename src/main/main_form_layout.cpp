@@ -3,14 +3,14 @@
 
 #include "main/main_form.h"
 
-#include "acc/acc_button.h"
-#include "acc/acc_edit.h"
-#include "acc/acc_group_box.h"
-#include "acc/acc_labeled_edit.h"
-#include "acc/acc_memo.h"
-#include "acc/color_drop.h"
-#include "acc/trans_check_box.h"
 #include "color/hsv.h"
+#include "controls/acc_button.h"
+#include "controls/acc_edit.h"
+#include "controls/acc_group_box.h"
+#include "controls/acc_labeled_edit.h"
+#include "controls/acc_memo.h"
+#include "controls/color_drop.h"
+#include "controls/trans_check_box.h"
 #include "main/grid_panel.h"
 
 #include <QAction>

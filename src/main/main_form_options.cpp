@@ -3,12 +3,12 @@
 
 #include "main/main_form.h"
 
-#include "acc/acc_edit.h"
-#include "acc/acc_labeled_edit.h"
-#include "acc/acc_mask_edit.h"
-#include "i18n/ini_file.h"
+#include "controls/acc_edit.h"
+#include "controls/acc_labeled_edit.h"
+#include "controls/acc_mask_edit.h"
+#include "controls/error_box.h"
 #include "i18n/translation.h"
-#include "main/error_box.h"
+#include "settings/ini_file.h"
 #include "simulation/form_img_convert.h"
 
 #include <QAction>

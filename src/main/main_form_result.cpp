@@ -2,18 +2,18 @@
 
 #include "main/main_form.h"
 
-#include "acc/acc_edit.h"
-#include "acc/acc_group_box.h"
-#include "acc/acc_labeled_edit.h"
-#include "acc/acc_mask_edit.h"
-#include "acc/acc_memo.h"
-#include "acc/acc_track_bar.h"
-#include "acc/color_drop.h"
-#include "acc/qt_color.h"
-#include "acc/trans_check_box.h"
 #include "color/report.h"
-#include "i18n/ini_file.h"
+#include "controls/acc_edit.h"
+#include "controls/acc_group_box.h"
+#include "controls/acc_labeled_edit.h"
+#include "controls/acc_mask_edit.h"
+#include "controls/acc_memo.h"
+#include "controls/acc_track_bar.h"
+#include "controls/color_drop.h"
+#include "controls/qt_color.h"
+#include "controls/trans_check_box.h"
 #include "i18n/translation.h"
+#include "settings/ini_file.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -2,17 +2,17 @@
 
 #include "main/main_form.h"
 
-#include "acc/acc_button.h"
-#include "acc/acc_group_box.h"
-#include "acc/acc_labeled_edit.h"
-#include "acc/acc_mask_edit.h"
-#include "acc/color_drop.h"
-#include "acc/hint.h"
-#include "acc/trans_check_box.h"
-#include "i18n/ini_file.h"
+#include "controls/acc_button.h"
+#include "controls/acc_group_box.h"
+#include "controls/acc_labeled_edit.h"
+#include "controls/acc_mask_edit.h"
+#include "controls/color_drop.h"
+#include "controls/hint.h"
+#include "controls/trans_check_box.h"
 #include "i18n/language_list.h"
 #include "i18n/translation.h"
 #include "main/picker_button.h"
+#include "settings/ini_file.h"
 
 #include <QActionGroup>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // part on its right. A click on the main part clicks the button; a click on the arrow part, or
 // Alt+Down, opens the drop-down menu (the sample sizes) below it instead.
 
-#include "acc/acc_button.h"
+#include "controls/acc_button.h"
 
 class QMenu;
 

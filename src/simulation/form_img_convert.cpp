@@ -1,10 +1,10 @@
 #include "simulation/form_img_convert.h"
 
-#include "acc/acc_combo_box.h"
-#include "i18n/ini_file.h"
-#include "i18n/settings_file.h"
+#include "controls/acc_combo_box.h"
 #include "i18n/translation.h"
-#include "simulation/image_file.h"
+#include "image_files/image_file.h"
+#include "settings/ini_file.h"
+#include "settings/settings_file.h"
 #include "simulation/image_view.h"
 #include "simulation/progress_form.h"
 

@@ -1,7 +1,7 @@
 #include "simulation/img_conv.h"
 
 #include "color/image_conversion.h"
-#include "simulation/qimage_view.h"
+#include "image_files/qimage_view.h"
 
 namespace tw {
 

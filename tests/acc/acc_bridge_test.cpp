@@ -1,14 +1,14 @@
 // What Qt's accessibility (and so AT-SPI) sees of the family controls.
 
-#include "acc/acc_button.h"
-#include "acc/acc_clr_btn.h"
-#include "acc/acc_combo_box.h"
-#include "acc/acc_edit.h"
-#include "acc/acc_group_box.h"
-#include "acc/acc_memo.h"
-#include "acc/acc_track_bar.h"
-#include "acc/hint.h"
-#include "acc/trans_check_box.h"
+#include "controls/acc_button.h"
+#include "controls/acc_clr_btn.h"
+#include "controls/acc_combo_box.h"
+#include "controls/acc_edit.h"
+#include "controls/acc_group_box.h"
+#include "controls/acc_memo.h"
+#include "controls/acc_track_bar.h"
+#include "controls/hint.h"
+#include "controls/trans_check_box.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -2,17 +2,17 @@
 // accessibility client can read and operate every class on a real desktop. The colour
 // drop-down starts with the keyboard focus.
 
-#include "acc/acc_button.h"
-#include "acc/acc_clr_btn.h"
-#include "acc/acc_combo_box.h"
-#include "acc/acc_edit.h"
-#include "acc/acc_group_box.h"
-#include "acc/acc_labeled_edit.h"
-#include "acc/acc_mask_edit.h"
-#include "acc/acc_memo.h"
-#include "acc/acc_track_bar.h"
-#include "acc/color_drop.h"
-#include "acc/trans_check_box.h"
+#include "controls/acc_button.h"
+#include "controls/acc_clr_btn.h"
+#include "controls/acc_combo_box.h"
+#include "controls/acc_edit.h"
+#include "controls/acc_group_box.h"
+#include "controls/acc_labeled_edit.h"
+#include "controls/acc_mask_edit.h"
+#include "controls/acc_memo.h"
+#include "controls/acc_track_bar.h"
+#include "controls/color_drop.h"
+#include "controls/trans_check_box.h"
 
 #include <QApplication>
 #include <QLabel>

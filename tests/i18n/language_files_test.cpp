@@ -1,4 +1,4 @@
-#include "i18n/text_encoding.h"
+#include "settings/text_encoding.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 
 #include "main_form_widgets.h"
 
-#include "acc/acc_clr_btn.h"
-#include "acc/j_color_pick_frm2.h"
+#include "controls/acc_clr_btn.h"
+#include "controls/j_color_pick_frm2.h"
 #include "picker/pick_form.h"
 
 namespace tw::test {

@@ -2,19 +2,19 @@
 // A main window made in a scratch folder: a fake executable path (beside which a Lang folder may
 // be laid out) and a documents folder of its own, so no test touches a real TWS.ini.
 
-#include "acc/acc_button.h"
-#include "acc/acc_edit.h"
-#include "acc/acc_group_box.h"
-#include "acc/acc_labeled_edit.h"
-#include "acc/acc_mask_edit.h"
-#include "acc/acc_memo.h"
-#include "acc/acc_track_bar.h"
-#include "acc/color_drop.h"
-#include "acc/trans_check_box.h"
-#include "i18n/ini_file.h"
+#include "controls/acc_button.h"
+#include "controls/acc_edit.h"
+#include "controls/acc_group_box.h"
+#include "controls/acc_labeled_edit.h"
+#include "controls/acc_mask_edit.h"
+#include "controls/acc_memo.h"
+#include "controls/acc_track_bar.h"
+#include "controls/color_drop.h"
+#include "controls/trans_check_box.h"
 #include "main/grid_panel.h"
 #include "main/main_form.h"
 #include "main/picker_button.h"
+#include "settings/ini_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,9 @@
 #include "main_form_widgets.h"
 #include "support/message_box.h"
 
-#include "acc/qt_color.h"
 #include "color/contrast.h"
 #include "color/dichromacy.h"
+#include "controls/qt_color.h"
 
 #include <QAction>
 #include <QClipboard>

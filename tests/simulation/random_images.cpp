@@ -1,6 +1,6 @@
 #include "random_images.h"
 
-#include "simulation/qimage_view.h"
+#include "image_files/qimage_view.h"
 
 #include <random>
 

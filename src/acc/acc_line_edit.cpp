@@ -1,7 +1,0 @@
-#include "acc/acc_line_edit.h"
-
-namespace tw::acc {
-
-TAccLineEdit::TAccLineEdit(QWidget* parent) : QLineEdit(parent), TAccTextControl(this) {}
-
-} // namespace tw::acc

@@ -1,0 +1,187 @@
+#include "image_files/jpeg_codec.h"
+
+#include "image_files/image_limits.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include <jpeglib.h>
+
+namespace tw {
+namespace {
+
+// libjpeg reports errors by calling error_exit, which must not return: it jumps back to
+// RunGuarded with the message kept here. Warnings (corrupt or missing data) are treated alike.
+struct ErrorManager {
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void Fail(j_common_ptr info) {
+    auto* manager = reinterpret_cast<ErrorManager*>(info->err);
+    info->err->format_message(info, manager->message);
+    std::longjmp(manager->jump, 1);
+}
+
+void EmitMessage(j_common_ptr info, int level) {
+    if (level < 0) {
+        Fail(info);
+    }
+}
+
+// Progressive files can hold any number of scans, each a pass over the whole image; a file
+// with thousands of them is an attack on the decoder's time, not a picture.
+constexpr int kMaxScans = 500;
+
+void CountScans(j_common_ptr info) {
+    auto* decoder = reinterpret_cast<j_decompress_ptr>(info);
+    if (decoder->input_scan_number > kMaxScans) {
+        auto* manager = reinterpret_cast<ErrorManager*>(info->err);
+        std::snprintf(manager->message, sizeof manager->message, "The file has more than %d scans",
+                      kMaxScans);
+        std::longjmp(manager->jump, 1);
+    }
+}
+
+void InstallErrorManager(ErrorManager& manager, jpeg_common_struct& info) {
+    info.err = jpeg_std_error(&manager.pub);
+    manager.pub.error_exit = Fail;
+    manager.pub.emit_message = EmitMessage;
+}
+
+// Runs libjpeg calls under the error manager's jump point. Kept out of line so that the jump
+// lands in a frame of its own: the caller's objects live in memory, untouched by the jump.
+[[gnu::noinline]] bool RunGuarded(ErrorManager& manager, const std::function<void()>& calls) {
+    if (setjmp(manager.jump) != 0) {
+        return false;
+    }
+    calls();
+    return true;
+}
+
+[[noreturn]] void Throw(const ErrorManager& manager) {
+    throw EImageError(std::string(manager.message) + ".");
+}
+
+// Adobe's CMYK files store the inks inverted (0 = full ink), others plainly.
+void CmykToBgr(const JSAMPLE* cmyk, std::uint8_t* bgr, int width, bool inverted) {
+    for (int x = 0; x < width; ++x, cmyk += 4, bgr += 3) {
+        const auto paper = [&](int i) { return inverted ? cmyk[i] : 255 - cmyk[i]; };
+        const int black = paper(3);
+        bgr[0] = static_cast<std::uint8_t>(paper(2) * black / 255);
+        bgr[1] = static_cast<std::uint8_t>(paper(1) * black / 255);
+        bgr[2] = static_cast<std::uint8_t>(paper(0) * black / 255);
+    }
+}
+
+struct Decoder {
+    Decoder() {
+        InstallErrorManager(errors, *reinterpret_cast<jpeg_common_struct*>(&info));
+        if (!RunGuarded(errors, [this] { jpeg_create_decompress(&info); })) {
+            Throw(errors);
+        }
+        progress.progress_monitor = CountScans;
+        info.progress = &progress;
+        info.mem->max_memory_to_use = kMaxImagePixels * 4;
+    }
+    ~Decoder() { jpeg_destroy_decompress(&info); }
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    ErrorManager errors{};
+    jpeg_progress_mgr progress{};
+    jpeg_decompress_struct info{};
+};
+
+struct Encoder {
+    Encoder() {
+        InstallErrorManager(errors, *reinterpret_cast<jpeg_common_struct*>(&info));
+        if (!RunGuarded(errors, [this] { jpeg_create_compress(&info); })) {
+            Throw(errors);
+        }
+    }
+    ~Encoder() {
+        jpeg_destroy_compress(&info);
+        std::free(output);
+    }
+    Encoder(const Encoder&) = delete;
+    Encoder& operator=(const Encoder&) = delete;
+
+    ErrorManager errors{};
+    jpeg_compress_struct info{};
+    unsigned char* output = nullptr;
+    unsigned long outputSize = 0;
+};
+
+} // namespace
+
+QImage DecodeJpeg(const QByteArray& bytes) {
+    Decoder decoder;
+    jpeg_decompress_struct& info = decoder.info;
+    if (!RunGuarded(decoder.errors, [&] {
+            jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                         static_cast<unsigned long>(bytes.size()));
+            jpeg_read_header(&info, TRUE);
+        })) {
+        Throw(decoder.errors);
+    }
+    CheckImageSize(QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height)));
+
+    const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    // libjpeg turns greyscale and YCbCr into blue-green-red itself, but not CMYK.
+    info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
+    QImage image(static_cast<int>(info.image_width), static_cast<int>(info.image_height),
+                 QImage::Format_BGR888);
+    std::vector<JSAMPLE> cmykRow(cmyk ? info.image_width * 4 : 0);
+    if (image.isNull()) {
+        throw EImageError("There is not enough memory for the image.");
+    }
+    if (!RunGuarded(decoder.errors, [&] {
+            jpeg_start_decompress(&info);
+            while (info.output_scanline < info.output_height) {
+                const int y = static_cast<int>(info.output_scanline);
+                JSAMPROW row = cmyk ? cmykRow.data() : image.scanLine(y);
+                jpeg_read_scanlines(&info, &row, 1);
+                if (cmyk) {
+                    CmykToBgr(cmykRow.data(), image.scanLine(y), image.width(),
+                              info.saw_Adobe_marker);
+                }
+            }
+            jpeg_finish_decompress(&info);
+        })) {
+        Throw(decoder.errors);
+    }
+    return image;
+}
+
+QByteArray EncodeJpeg(const QImage& image, int quality) {
+    const QImage bgr = image.convertedTo(QImage::Format_BGR888);
+    Encoder encoder;
+    jpeg_compress_struct& info = encoder.info;
+    if (!RunGuarded(encoder.errors, [&] {
+            jpeg_mem_dest(&info, &encoder.output, &encoder.outputSize);
+            info.image_width = static_cast<JDIMENSION>(bgr.width());
+            info.image_height = static_cast<JDIMENSION>(bgr.height());
+            info.input_components = 3;
+            info.in_color_space = JCS_EXT_BGR;
+            jpeg_set_defaults(&info);
+            jpeg_set_quality(&info, quality, TRUE);
+            jpeg_start_compress(&info, TRUE);
+            while (info.next_scanline < info.image_height) {
+                auto row =
+                    const_cast<JSAMPROW>(bgr.constScanLine(static_cast<int>(info.next_scanline)));
+                jpeg_write_scanlines(&info, &row, 1);
+            }
+            jpeg_finish_compress(&info);
+        })) {
+        Throw(encoder.errors);
+    }
+    return QByteArray(reinterpret_cast<const char*>(encoder.output),
+                      static_cast<qsizetype>(encoder.outputSize));
+}
+
+} // namespace tw

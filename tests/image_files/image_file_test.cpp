@@ -1,0 +1,226 @@
+#include "image_files/image_file.h"
+#include "image_files/image_limits.h"
+#include "image_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+
+namespace tw {
+namespace {
+
+using test::DecodedByImageMagick;
+using test::FileBytes;
+using test::LargestChannelDifference;
+using test::RunConvert;
+using test::WriteFileBytes;
+
+class ImageFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        reference_ = test::WriteReferencePpm(dir_.path());
+    }
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+    // ImageMagick writes the reference picture to `name` with the given options, in the
+    // given format ("BMP3:" and the like; by the name's extension when empty).
+    QString Converted(const QString& name, const QStringList& options, const QString& format = {}) {
+        const QString path = Path(name);
+        RunConvert(QStringList{reference_} + options + QStringList{format + path});
+        return path;
+    }
+
+    QTemporaryDir dir_;
+    QString reference_;
+};
+
+std::uint32_t BmpField(const QByteArray& bytes, int offset) {
+    std::uint32_t value;
+    std::memcpy(&value, bytes.constData() + offset, sizeof value);
+    return value;
+}
+
+// Every BMP layout ImageMagick writes, decoded exactly as ImageMagick decodes it.
+TEST_F(ImageFiles, ReadsEveryBmpDepthAsImageMagickDoes) {
+    struct Case {
+        const char* name;
+        QStringList options;
+        const char* format;
+        int bitsPerPixel;
+        int tolerance;
+    };
+    // Qt widens 5- and 6-bit channels by repeating their top bits, ImageMagick by scaling.
+    const Case cases[] = {
+        {"b1.bmp", {"-monochrome"}, "BMP3:", 1, 0},
+        {"b4.bmp", {"-colors", "16"}, "BMP3:", 4, 0},
+        {"b8.bmp", {"-colors", "200", "-compress", "None"}, "BMP3:", 8, 0},
+        {"b8rle.bmp", {"-colors", "200", "-compress", "RLE"}, "BMP3:", 8, 0},
+        {"b16.bmp", {"-define", "bmp:subtype=RGB565"}, "BMP:", 16, 7},
+        {"b24.bmp", {}, "BMP3:", 24, 0},
+        {"b32.bmp", {"-alpha", "on"}, "BMP:", 32, 0},
+        {"os2.bmp", {}, "BMP2:", 24, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = Converted(c.name, c.options, c.format);
+        const QByteArray bytes = FileBytes(path);
+        const int headerSize = static_cast<int>(BmpField(bytes, 14));
+        EXPECT_EQ(bytes[headerSize == 12 ? 24 : 28], c.bitsPerPixel);
+
+        const QImage image = ReadBmpFile(path);
+        EXPECT_EQ(image.format(), QImage::Format_BGR888);
+        EXPECT_LE(LargestChannelDifference(image, DecodedByImageMagick(path)), c.tolerance);
+    }
+}
+
+// A negative height in the header stores the rows from the top.
+TEST_F(ImageFiles, ReadsTopDownBmp) {
+    const QString bottomUp = Converted("bottom-up.bmp", {}, "BMP3:");
+    QByteArray bytes = FileBytes(bottomUp);
+    const int offset = static_cast<int>(BmpField(bytes, 10));
+    const int height = static_cast<int>(BmpField(bytes, 22));
+    const int rowBytes = (bytes.size() - offset) / height;
+    QByteArray topDown = bytes.left(offset);
+    for (int y = height - 1; y >= 0; --y) {
+        topDown.append(bytes.mid(offset + y * rowBytes, rowBytes));
+    }
+    const std::int32_t negative = -height;
+    topDown.replace(22, 4, reinterpret_cast<const char*>(&negative), 4);
+    const QString path = Path("top-down.bmp");
+    WriteFileBytes(path, topDown);
+
+    EXPECT_EQ(ReadBmpFile(path), ReadBmpFile(bottomUp));
+}
+
+// libjpeg here and in ImageMagick may upsample chroma or convert CMYK a little differently.
+TEST_F(ImageFiles, ReadsBaselineProgressiveGreyscaleAndCmykJpeg) {
+    struct Case {
+        const char* name;
+        QStringList options;
+        int tolerance;
+    };
+    const Case cases[] = {
+        {"baseline.jpg", {"-quality", "90"}, 2},
+        {"progressive.jpg", {"-quality", "90", "-interlace", "Plane"}, 2},
+        {"grey.jpg", {"-colorspace", "Gray"}, 0},
+        {"cmyk.jpg", {"-colorspace", "CMYK"}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = Converted(c.name, c.options);
+        const QImage image = ReadJpegFile(path);
+        EXPECT_EQ(image.format(), QImage::Format_BGR888);
+        EXPECT_LE(LargestChannelDifference(image, DecodedByImageMagick(path)), c.tolerance);
+    }
+}
+
+TEST_F(ImageFiles, RoundTrips) {
+    const QImage original = ReadBmpFile(Converted("original.bmp", {}, "BMP3:"));
+
+    WriteBmpFile(original, Path("copy.bmp"));
+    EXPECT_EQ(ReadBmpFile(Path("copy.bmp")), original);
+    EXPECT_EQ(FileBytes(Path("copy.bmp"))[28], 24); // bits per pixel
+
+    // On a smooth picture JPEG keeps the colours closely: a swap of channels would not.
+    RunConvert({"-size", "64x48", "gradient:#FF8000-#0040C0", "BMP3:" + Path("smooth.bmp")});
+    const QImage smooth = ReadBmpFile(Path("smooth.bmp"));
+    WriteJpegFile(smooth, Path("smooth.jpg"));
+    EXPECT_LE(LargestChannelDifference(ReadJpegFile(Path("smooth.jpg")), smooth), 8);
+
+    WriteJpegFile(original, Path("copy.jpg"));
+    EXPECT_EQ(LargestChannelDifference(ReadJpegFile(Path("copy.jpg")),
+                                       DecodedByImageMagick(Path("copy.jpg"))),
+              0);
+    QProcess identify;
+    identify.start("identify", {"-format", "%Q", Path("copy.jpg")});
+    identify.waitForFinished(30000);
+    EXPECT_EQ(identify.readAllStandardOutput(), "75");
+
+    // Told apart by content, not by name.
+    QFile::copy(Path("copy.jpg"), Path("jpeg-named.bmp"));
+    EXPECT_EQ(ReadImageFile(Path("jpeg-named.bmp")), ReadJpegFile(Path("copy.jpg")));
+    EXPECT_EQ(ReadImageFile(Path("copy.bmp")), original);
+}
+
+// Damaged files are refused with a message that names the file and the reason.
+TEST_F(ImageFiles, RefusesDamagedFiles) {
+    const QByteArray bmp = FileBytes(Converted("good.bmp", {}, "BMP3:"));
+    const QByteArray rle =
+        FileBytes(Converted("good-rle.bmp", {"-colors", "200", "-compress", "RLE"}, "BMP3:"));
+    const QByteArray jpeg = FileBytes(Converted("good.jpg", {}));
+    const QByteArray progressive = FileBytes(Converted("good-p.jpg", {"-interlace", "Plane"}));
+
+    QByteArray hugeBmp = bmp;
+    const std::int32_t huge = 100000;
+    hugeBmp.replace(18, 4, reinterpret_cast<const char*>(&huge), 4);
+    hugeBmp.replace(22, 4, reinterpret_cast<const char*>(&huge), 4);
+    // The baseline frame header (FF C0): length, precision, then height and width.
+    QByteArray hugeJpeg = jpeg;
+    const qsizetype frame = hugeJpeg.indexOf("\xFF\xC0");
+    ASSERT_GE(frame, 0);
+    hugeJpeg.replace(frame + 5, 4, "\xC3\x50\xC3\x50");
+
+    using Reader = std::function<QImage(const QString&)>;
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        Reader read;
+        const char* reason;
+    };
+    const Reader readBmp = ReadBmpFile, readJpeg = ReadJpegFile, readAny = ReadImageFile;
+    const Case cases[] = {
+        {"empty.bmp", {}, readBmp, "empty"},
+        {"empty.jpg", {}, readJpeg, "empty"},
+        {"text.bmp", "just some text, not a picture", readBmp, "not a BMP"},
+        {"text.jpg", "just some text, not a picture", readJpeg, "Not a JPEG"},
+        {"text.png", "just some text, not a picture", readAny, "neither"},
+        {"jpeg-data.bmp", jpeg, readBmp, "not a BMP"},
+        {"short-header.bmp", bmp.left(30), readBmp, "truncated"},
+        {"truncated.bmp", bmp.left(bmp.size() / 2), readBmp, "truncated"},
+        {"truncated-rle.bmp", rle.left(rle.size() - 40), readBmp, "truncated"},
+        {"truncated.jpg", jpeg.left(jpeg.size() / 2), readJpeg, "Premature end"},
+        {"truncated-p.jpg", progressive.left(progressive.size() / 2), readJpeg, "Premature"},
+        {"huge.bmp", hugeBmp, readBmp, "100000 x 100000"},
+        {"huge.jpg", hugeJpeg, readJpeg, "50000 x 50000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = Path(c.name);
+        WriteFileBytes(path, c.bytes);
+        try {
+            c.read(path);
+            ADD_FAILURE() << "read without complaint";
+        } catch (const EImageError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(path.toStdString()), std::string::npos) << message;
+            EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+        }
+    }
+    EXPECT_THROW(ReadBmpFile(Path("missing.bmp")), EImageError);
+}
+
+TEST_F(ImageFiles, AFailedSaveLeavesNoFileAndTheOldOneUntouched) {
+    const QImage image = ReadBmpFile(Converted("image.bmp", {}, "BMP3:"));
+    const QString inMissingFolder = Path("no-such-folder/out.jpg");
+    EXPECT_THROW(WriteJpegFile(image, inMissingFolder), EImageError);
+    EXPECT_FALSE(QFile::exists(inMissingFolder));
+
+    // An image libjpeg cannot encode fails before the existing file is touched.
+    const QString existing = Path("existing.jpg");
+    WriteJpegFile(image, existing);
+    const QByteArray before = FileBytes(existing);
+    EXPECT_THROW(WriteJpegFile(QImage(), existing), EImageError);
+    EXPECT_EQ(FileBytes(existing), before);
+    EXPECT_EQ(QDir(dir_.path()).entryList({"existing*"}, QDir::Files).size(), 1);
+}
+
+} // namespace
+} // namespace tw

@@ -1,0 +1,227 @@
+#include "settings/ini_file.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace tw {
+namespace {
+
+class IniFileTest : public ::testing::Test {
+protected:
+    QString Path(const QString& name = QStringLiteral("test.ini")) const {
+        return dir_.filePath(name);
+    }
+    QString WriteBytes(const QByteArray& bytes) const {
+        QFile file(Path());
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return Path();
+    }
+    QByteArray ReadBytes() const {
+        QFile file(Path());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+
+    QTemporaryDir dir_;
+};
+
+QByteArray Utf16(const QString& text, QStringConverter::Encoding encoding, const char* mark) {
+    QStringEncoder encoder(encoding);
+    return QByteArray(mark, 2) + QByteArray(encoder.encode(text));
+}
+
+// The message UpdateFile raises, or an empty text when the save succeeds.
+QString SaveError(IniFile& ini) {
+    try {
+        ini.UpdateFile();
+    } catch (const std::runtime_error& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return {};
+}
+
+const QString kSample = QStringLiteral("[Font]\r\nName=Ärial 日本\r\n");
+
+struct EncodingCase {
+    const char* name;
+    QByteArray bytes;
+    QString expectedName;
+    bool storedAsUtf16LE;
+};
+
+TEST_F(IniFileTest, ReadsEveryEncodingByItsMark) {
+    const EncodingCase cases[] = {
+        {"UTF-16 LE", Utf16(kSample, QStringConverter::Utf16LE, "\xFF\xFE"),
+         QStringLiteral("Ärial 日本"), true},
+        {"UTF-16 BE", Utf16(kSample, QStringConverter::Utf16BE, "\xFE\xFF"),
+         QStringLiteral("Ärial 日本"), false},
+        {"UTF-8 with mark", QByteArray("\xEF\xBB\xBF") + kSample.toUtf8(),
+         QStringLiteral("Ärial 日本"), false},
+        {"UTF-8 without mark", kSample.toUtf8(), QStringLiteral("Ärial 日本"), false},
+        {"ANSI", QByteArray("[Font]\r\nName=\xC4rial\r\n"), QStringLiteral("Ärial"), false},
+    };
+    for (const EncodingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const IniFile ini(WriteBytes(c.bytes));
+        EXPECT_EQ(ini.ReadString("Font", "Name", "-"), c.expectedName);
+        EXPECT_EQ(ini.StoredInOtherEncoding(), !c.storedAsUtf16LE);
+    }
+}
+
+TEST_F(IniFileTest, SavesUtf16LEWithMarkAndKeepsWhatItDoesNotTouch) {
+    WriteBytes("; written by hand\n"
+               "orphan=before any section\n"
+               "[Window]\n"
+               "ConVWnd_Left=5\n"
+               "\n"
+               "[options]\n"
+               "STAYONTOP = 0\n"
+               "not a key line\n"
+               "\n"
+               "[Other]\n"
+               "x=1\n");
+    IniFile ini(Path());
+    ini.WriteBool("Options", "Stayontop", true);
+    ini.WriteInteger("Options", "HSVSlider", 0);
+    ini.WriteInteger("Window", "Left", -20);
+    ini.WriteString("Settings", "LangFile", "Deutsch.ini");
+    ini.UpdateFile();
+
+    const QString expected = QStringLiteral("; written by hand\r\n"
+                                            "orphan=before any section\r\n"
+                                            "[Window]\r\n"
+                                            "ConVWnd_Left=5\r\n"
+                                            "Left=-20\r\n"
+                                            "\r\n"
+                                            "[options]\r\n"
+                                            "STAYONTOP =1\r\n"
+                                            "not a key line\r\n"
+                                            "HSVSlider=0\r\n"
+                                            "\r\n"
+                                            "[Other]\r\n"
+                                            "x=1\r\n"
+                                            "\r\n"
+                                            "[Settings]\r\n"
+                                            "LangFile=Deutsch.ini\r\n");
+    EXPECT_EQ(ReadBytes(), Utf16(expected, QStringConverter::Utf16LE, "\xFF\xFE"));
+    EXPECT_FALSE(IniFile(Path()).StoredInOtherEncoding());
+}
+
+TEST_F(IniFileTest, SavesUtf8WithoutMarkWhenAsked) {
+    IniFile ini(Path(), IniFile::Encoding::Utf8);
+    ini.WriteString("Translations", "Language", "日本語");
+    ini.UpdateFile();
+    EXPECT_EQ(ReadBytes(), QStringLiteral("[Translations]\r\nLanguage=日本語\r\n").toUtf8());
+}
+
+TEST_F(IniFileTest, FindsSectionsAndKeysWithoutRegardToCase) {
+    const IniFile ini(WriteBytes("[sEtTiNgS]\nlangfile=ja.ini\n"));
+    EXPECT_EQ(ini.ReadString("Settings", "LangFile", "Default.ini"), "ja.ini");
+    EXPECT_EQ(ini.ReadString("Other", "LangFile", "Default.ini"), "Default.ini");
+}
+
+TEST_F(IniFileTest, ToleratesMalformedLines) {
+    const QByteArray longValue(1 << 20, 'v');
+    const IniFile ini(WriteBytes(QByteArray("stray=1\n"
+                                            "[A]\n"
+                                            "no separator here\n"
+                                            "=no key\n"
+                                            ";key=commented out\n"
+                                            "key=first\n"
+                                            "KEY=second\n"
+                                            "nul=a") +
+                                 QByteArray(1, '\0') +
+                                 QByteArray("b\n"
+                                            "long=") +
+                                 longValue + QByteArray("\n[B]\nafter=ok\n")));
+    EXPECT_EQ(ini.ReadString("A", "stray", "-"), "-");
+    EXPECT_EQ(ini.ReadString("A", "no separator here", "-"), "-");
+    EXPECT_EQ(ini.ReadString("A", ";key", "-"), "-");
+    EXPECT_EQ(ini.ReadString("A", "key", "-"), "first");
+    EXPECT_EQ(ini.ReadString("A", "nul", "-"), QString::fromUtf8("a\0b", 3));
+    EXPECT_EQ(ini.ReadString("A", "long", "-").size(), longValue.size());
+    EXPECT_EQ(ini.ReadString("B", "after", "-"), "ok");
+}
+
+TEST_F(IniFileTest, WritesTheFirstOfDuplicateKeys) {
+    WriteBytes("[A]\nkey=first\nkey=second\n");
+    IniFile ini(Path(), IniFile::Encoding::Utf8);
+    ini.WriteString("a", "KEY", "changed");
+    ini.UpdateFile();
+    EXPECT_EQ(ReadBytes(), "[A]\r\nkey=changed\r\nkey=second\r\n");
+}
+
+TEST_F(IniFileTest, ValuesCannotBreakIntoNewLines) {
+    IniFile ini(Path(), IniFile::Encoding::Utf8);
+    ini.WriteString("Settings", "LangFile", "x.ini\r\n[Window]\nLeft=9");
+    ini.UpdateFile();
+    const IniFile reread(Path());
+    EXPECT_EQ(reread.ReadInteger("Window", "Left", -1), -1);
+    EXPECT_EQ(reread.ReadString("Settings", "LangFile", ""), "x.ini  [Window] Left=9");
+}
+
+TEST_F(IniFileTest, ParsesIntegersAndBooleansOrGivesTheDefault) {
+    const IniFile ini(WriteBytes("[N]\n"
+                                 "plain=12\n"
+                                 "spaced= 7 \n"
+                                 "negative=-3\n"
+                                 "word=abc\n"
+                                 "empty=\n"
+                                 "hex=0x10\n"
+                                 "fraction=1.5\n"
+                                 "huge=99999999999\n"
+                                 "two=2\n"
+                                 "zero=0\n"));
+    const struct {
+        const char* key;
+        int expected;
+    } integers[] = {{"plain", 12},    {"spaced", 7}, {"negative", -3},
+                    {"word", 42},     {"empty", 42}, {"hex", 42},
+                    {"fraction", 42}, {"huge", 42},  {"missing", 42}};
+    for (const auto& c : integers) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(ini.ReadInteger("N", c.key, 42), c.expected);
+    }
+    EXPECT_TRUE(ini.ReadBool("N", "two", false));
+    EXPECT_FALSE(ini.ReadBool("N", "zero", true));
+    EXPECT_TRUE(ini.ReadBool("N", "word", true));
+    EXPECT_FALSE(ini.ReadBool("N", "missing", false));
+}
+
+TEST_F(IniFileTest, MissingFileGivesDefaultsAndIsCreatedWithItsFolder) {
+    const QString path = dir_.filePath("Documents/sub/TWS.ini");
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadString("Font", "Name", "Arial"), "Arial");
+    EXPECT_FALSE(ini.StoredInOtherEncoding());
+    ini.WriteInteger("Font", "Size", 9);
+    ini.UpdateFile();
+    EXPECT_EQ(IniFile(path).ReadInteger("Font", "Size", 0), 9);
+}
+
+TEST_F(IniFileTest, UnreadableFileGivesDefaultsAndIsNotOverwritten) {
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("test.ini"));
+    IniFile ini(Path());
+    EXPECT_EQ(ini.ReadInteger("Window", "Left", 17), 17);
+    ini.WriteInteger("Window", "Left", 1);
+    EXPECT_TRUE(SaveError(ini).contains(Path()));
+    EXPECT_TRUE(QFileInfo(Path()).isDir());
+}
+
+TEST_F(IniFileTest, FailedSaveNamesTheFileAndLeavesTheOldOneWhole) {
+    WriteBytes("[A]\nkey=old\n");
+    // A plain file where the folder should be: the save cannot even start.
+    const QString blocked = Path() + QStringLiteral("/TWS.ini");
+    IniFile ini(blocked);
+    ini.WriteString("A", "key", "new");
+    EXPECT_TRUE(SaveError(ini).contains(blocked));
+    EXPECT_EQ(ReadBytes(), "[A]\nkey=old\n");
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+} // namespace
+} // namespace tw
