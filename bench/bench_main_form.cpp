@@ -18,9 +18,10 @@ void BM_SliderStep(benchmark::State& state) {
     tw::TMainForm form(kExecutable);
     form.show();
     QApplication::processEvents();
+    auto* slider = form.findChild<tw::TAccTrackBar*>(QStringLiteral("tbBG"));
     int step = 0;
     for (auto _ : state) {
-        form.tbBG->setValue(100 + (++step & 1));
+        slider->setValue(100 + (++step & 1));
         QApplication::processEvents();
     }
 }

@@ -102,8 +102,8 @@ void TMainForm::ReadSettings(const IniFile& settings) {
     windowFont.setPointSize(size > 0 ? size : 9);
     setFont(windowFont);
     DefFont = windowFont.pointSize();
-    FJColor->SetFont(windowFont);
-    BColor->SetFont(windowFont);
+    for (const ColorSide* side : {&fore_, &back_})
+        side->drop->SetFont(windowFont);
 
     // Centred in the work area by the window's size as created; a stored place is used as it is.
     adjustSize();

@@ -6,6 +6,9 @@
 // The colour pair lives in the two colour drop-downs. No editing control updates its siblings:
 // each writes its colour into its side's drop-down, the drop-down's Changed starts CalcColor, and
 // CalcColor writes the pair back into every control under the guard bSetValue.
+//
+// The window's controls are private; the rest of the program and the tests find them by their
+// object names (FJColor, tbFR, Edit1, ...), as an accessibility client does.
 
 #include "color/color_value.h"
 
@@ -36,6 +39,8 @@ class TGridPanel;
 class TPickForm;
 class TPickerButton;
 class TTransCheckBox;
+struct ColorSideNames;
+struct SideHandlers;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -71,30 +76,74 @@ public:
     // The text's width on the font, and its height plus 2.
     static QSize MeasureText(const QString& text, const QFont& font);
 
+    // The eyedropper window: hidden until a pick starts, it lives as long as the main window.
+    std::unique_ptr<TPickForm> PickForm;
+
+    // Fields.
+    int FR = 0, FG = 0, FB = 0; // RGB slider positions after the last evaluation (Sync)
+    int BR = 0, BG = 0, BB = 0;
+    QString Hex = QStringLiteral("Hex");
+    QString RGB = QStringLiteral("RGB");
+    QString copied;
+    QString APPDir;   // folder of the executable, ending in a separator
+    QString SPath;    // the settings file; empty when there is no documents folder
+    QString TransDir; // the language folder, ending in a separator
+    QStringList LangList;
+    int DefFont = 9;
+    std::uint8_t FontCharset = 0;
+    // Display scaling, 1 on the monitor the window was created on; the eyedropper sizes its view
+    // by both.
+    double ScaleX = 1;
+    double ScaleY = 1;
+    bool bSetValue = false;
+    bool SelFore = true;
+    int iEventCtrl = kNoOrigin;
+    // The eyedropper's sample sizes (n for n x n pixels) of the two sides.
+    std::uint8_t Dither1 = 1;
+    std::uint8_t Dither2 = 1;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The controls and fields of one colour group.
-    struct ColourSide {
-        TColorDrop* drop;
-        TAccMaskEdit* hexEdit;
-        TTransCheckBox* sync;
-        std::array<TAccTrackBar*, 3> rgbSliders;
-        std::array<TAccEdit*, 3> rgbEdits;
-        std::array<TAccTrackBar*, 3> hsvSliders;
-        std::array<TAccEdit*, 3> hsvEdits;
-        std::array<int*, 3> references; // FR, FG, FB or BR, BG, BB
+    // One row of a slider grid: label, slider, number field.
+    struct Channel {
+        QLabel* label = nullptr;
+        TAccTrackBar* slider = nullptr;
+        TAccEdit* edit = nullptr;
     };
-    ColourSide Fore();
-    ColourSide Back();
+    // One colour group: its controls, the eyedropper's sample-size menu, the function-key
+    // actions, and the window's fields that belong to the side. The window holds two, made by
+    // one routine from the names of each side.
+    struct ColorSide {
+        TAccGroupBox* group = nullptr;
+        TGridPanel* hexGrid = nullptr;
+        QLabel* selectLabel = nullptr;
+        TColorDrop* drop = nullptr;
+        TPickerButton* pickButton = nullptr;
+        QLabel* hexLabel = nullptr;
+        TAccMaskEdit* hexEdit = nullptr;
+        TGridPanel* rgbGrid = nullptr;
+        TTransCheckBox* sync = nullptr;
+        std::array<Channel, 3> rgb{};
+        TGridPanel* hsvGrid = nullptr;
+        std::array<Channel, 3> hsv{};
+        QMenu* sampleMenu = nullptr;
+        std::array<QAction*, 8> sampleItems{};
+        QAction* dropAction = nullptr;
+        QAction* pickAction = nullptr;
+        std::array<int*, 3> positions{};    // FR, FG, FB or BR, BG, BB
+        std::uint8_t* sampleSize = nullptr; // Dither1 or Dither2
+    };
 
     // Creation (main_form_controls.cpp, main_form_accessibility.cpp).
     void CreateControls();
+    ColorSide CreateColorSide(QWidget* parent, const ColorSideNames& names);
+    void CreateResultGroup(QWidget* parent);
     void CreateMenus();
-    void CreateActions();
     void ConnectHandlers();
+    void ConnectSide(const ColorSide& side, const SideHandlers& handlers);
     void SetAccessibleNames();
 
     // Life (main_form.cpp).
@@ -104,52 +153,61 @@ private:
     // Opens the settings file, lets write change it and saves it; nothing without a settings file.
     void UpdateSettings(const std::function<void(IniFile&)>& write) const;
 
-    // Colour editing (main_form_editing.cpp).
+    // Colour editing (main_form_editing.cpp): each side's handler hands its side to one routine.
     void FJColorChanged();
-    void Edit1Change() { ApplyHexText(Fore()); }
-    void Edit2Change() { ApplyHexText(Back()); }
-    void FREditChange() { ApplyRGBEdits(Fore()); }
-    void BREditChange() { ApplyRGBEdits(Back()); }
-    void tbFRChange(QObject* sender) { ApplyRGBSliders(Fore(), sender); }
-    void tbBRChange(QObject* sender) { ApplyRGBSliders(Back(), sender); }
-    void tbFHChange() { ApplyHSVSliders(Fore()); }
-    void tbBHChange() { ApplyHSVSliders(Back()); }
-    void acrFColorDropExecute();
-    void actBColorDropExecute();
+    void Edit1Change() { ApplyHexText(fore_); }
+    void Edit2Change() { ApplyHexText(back_); }
+    void FREditChange() { ApplyRGBEdits(fore_); }
+    void BREditChange() { ApplyRGBEdits(back_); }
+    void tbFRChange(QObject* sender) { ApplyRGBSliders(fore_, sender); }
+    void tbBRChange(QObject* sender) { ApplyRGBSliders(back_, sender); }
+    void tbFHChange() { ApplyHSVSliders(fore_); }
+    void tbBHChange() { ApplyHSVSliders(back_); }
+    void acrFColorDropExecute() { DropPalette(fore_); }
+    void actBColorDropExecute() { DropPalette(back_); }
     void SetColorValues();
     void mnuHexClick();
-    void ApplyHexText(const ColourSide& side);
-    void ApplyRGBEdits(const ColourSide& side);
-    void ApplyRGBSliders(const ColourSide& side, QObject* sender);
-    void ApplyHSVSliders(const ColourSide& side);
+    void ApplyHexText(const ColorSide& side);
+    void ApplyRGBEdits(const ColorSide& side);
+    void ApplyRGBSliders(const ColorSide& side, QObject* sender);
+    void ApplyHSVSliders(const ColorSide& side);
     // An HSV number field moves its own slider.
     static void ApplyHSVEdit(const TAccEdit& edit, TAccTrackBar& slider);
-    void SetChannels(const ColourSide& side, TColor rgb);
+    static void DropPalette(const ColorSide& side);
+    void SetChannels(const ColorSide& side, TColor rgb);
     void RecordOrigin(EventOrigin origin);
     // Writes a colour into the side's drop-down as a change that started at origin.
-    void WriteColour(const ColourSide& side, TColor color, EventOrigin origin);
+    void WriteColor(const ColorSide& side, TColor color, EventOrigin origin);
 
     // The eyedropper (main_form_eyedropper.cpp): picks for the side of the clicked button.
     void btnForeClick(QWidget* sender);
-    void actFColorPickExecute();
-    void actBColorPickExecute();
+    void actFColorPickExecute() { StartPick(fore_); }
+    void actBColorPickExecute() { StartPick(back_); }
+    void StartPick(const ColorSide& side);
     // The live colour of a pick goes into the side's drop-down without an evaluation.
     void PickFormColorSampled(bool foreground, TColor color);
     // The sample size n of the clicked item; a menu about to open checks the size in force.
-    void mnufg1pxClick(int n);
-    void mnubg1pxClick(int n);
-    void PopupMenu1Popup();
-    void PopupMenu2Popup();
+    void mnufg1pxClick(int n) { SetSampleSize(fore_, n); }
+    void mnubg1pxClick(int n) { SetSampleSize(back_, n); }
+    void PopupMenu1Popup() { CheckSampleSize(fore_); }
+    void PopupMenu2Popup() { CheckSampleSize(back_); }
+    static void SetSampleSize(const ColorSide& side, int n);
+    static void CheckSampleSize(const ColorSide& side);
 
     // Result panel (main_form_result.cpp).
     void btnCopyResClick();
     void chkblindClick();
     void mnuShowBlindClick();
-    void ShowColourBlindResults(bool show);
+    void ShowColorBlindResults(bool show);
 
     // Layout (main_form_layout.cpp): one HSV grid shown or hidden, then the whole layout.
-    void ShowForeHSV(bool visible);
-    void ShowBackHSV(bool visible);
+    void ShowForeHSV(bool visible) { ShowHSV(fore_, visible); }
+    void ShowBackHSV(bool visible) { ShowHSV(back_, visible); }
+    void ShowHSV(const ColorSide& side, bool visible);
+    // The parts of ArrangeControls: each returns what the next one sizes itself by.
+    int ArrangeColorGroups(const QFont& windowFont);
+    int ArrangeVerdictFields(int gridHeight, const QFont& windowFont);
+    void ArrangeColorBlindFields(int buttonTextHeight);
 
     // Options and menus (main_form_options.cpp).
     void mnuOnTopClick();
@@ -162,66 +220,11 @@ private:
     void BuildLanguageMenu();
     void mnuLangItemClick(QAction* item);
 
-public:
-    // Controls, named as the rest of the program knows them.
-    TAccGroupBox* gbFore;
-    TGridPanel* grdFHex;
-    QLabel* Label1;
-    TColorDrop* FJColor;
-    TPickerButton* sbtnFore;
-    QLabel* Label3;
-    TAccMaskEdit* Edit1;
-    TGridPanel* grdFRGB;
-    QLabel* lblFR;
-    QLabel* lblFG;
-    QLabel* lblFB;
-    TAccTrackBar* tbFR;
-    TAccTrackBar* tbFG;
-    TAccTrackBar* tbFB;
-    TAccEdit* FREdit;
-    TAccEdit* FGEdit;
-    TAccEdit* FBEdit;
-    TTransCheckBox* chkFGSync;
-    TGridPanel* grdFHSV;
-    QLabel* lblFH;
-    QLabel* lblFS;
-    QLabel* lblFV;
-    TAccTrackBar* tbFH;
-    TAccTrackBar* tbFS;
-    TAccTrackBar* tbFV;
-    TAccEdit* FHEdit;
-    TAccEdit* FSEdit;
-    TAccEdit* FVEdit;
+    // The colour groups.
+    ColorSide fore_;
+    ColorSide back_;
 
-    TAccGroupBox* gbBack;
-    TGridPanel* grdBHex;
-    QLabel* Label2;
-    TColorDrop* BColor;
-    TPickerButton* sbtnBack;
-    QLabel* Label4;
-    TAccMaskEdit* Edit2;
-    TGridPanel* grdBRGB;
-    QLabel* lblBR;
-    QLabel* lblBG;
-    QLabel* lblBB;
-    TAccTrackBar* tbBR;
-    TAccTrackBar* tbBG;
-    TAccTrackBar* tbBB;
-    TAccEdit* BREdit;
-    TAccEdit* BGEdit;
-    TAccEdit* BBEdit;
-    TTransCheckBox* chkBGSync;
-    TGridPanel* grdBHSV;
-    QLabel* lblBH;
-    QLabel* lblBS;
-    QLabel* lblBV;
-    TAccTrackBar* tbBH;
-    TAccTrackBar* tbBS;
-    TAccTrackBar* tbBV;
-    TAccEdit* BHEdit;
-    TAccEdit* BSEdit;
-    TAccEdit* BVEdit;
-
+    // The result group.
     TAccGroupBox* gbResNormal;
     TAccGroupBox* gbText;
     QLabel* Image1;
@@ -262,42 +265,6 @@ public:
     QMenu* mnuHelp;
     QAction* mnuHelp1;
     QAction* mnuAbout;
-    // Eyedropper sample sizes 1x1 .. 8x8: mnufg1px .. mnufg8px and mnubg1px .. mnubg8px.
-    QMenu* PopupMenu1;
-    QMenu* PopupMenu2;
-    std::array<QAction*, 8> mnufgPx;
-    std::array<QAction*, 8> mnubgPx;
-
-    // The eyedropper window: hidden until a pick starts, it lives as long as the main window.
-    std::unique_ptr<TPickForm> PickForm;
-
-    // The window's actions with their function keys: palettes F9, F10; eyedropper F11, F12.
-    QAction* acrFColorDrop;
-    QAction* actBColorDrop;
-    QAction* actFColorPick;
-    QAction* actBColorPick;
-
-    // Fields.
-    int FR = 0, FG = 0, FB = 0; // RGB slider positions after the last evaluation (Sync)
-    int BR = 0, BG = 0, BB = 0;
-    QString Hex = QStringLiteral("Hex");
-    QString RGB = QStringLiteral("RGB");
-    QString copied;
-    QString APPDir;   // folder of the executable, ending in a separator
-    QString SPath;    // the settings file; empty when there is no documents folder
-    QString TransDir; // the language folder, ending in a separator
-    QStringList LangList;
-    int DefFont = 9;
-    std::uint8_t FontCharset = 0;
-    // Display scaling, 1 on the monitor the window was created on; the eyedropper sizes its view
-    // by both.
-    double ScaleX = 1;
-    double ScaleY = 1;
-    bool bSetValue = false;
-    bool SelFore = true;
-    int iEventCtrl = kNoOrigin;
-    std::uint8_t Dither1 = 1;
-    std::uint8_t Dither2 = 1;
 };
 
 } // namespace tw

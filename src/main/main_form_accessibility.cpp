@@ -101,7 +101,8 @@ void TMainForm::SetAccessibleNames() {
         target.SetCtrlUp(control(entry.up));
         target.SetCtrlDown(control(entry.down));
     }
-    for (auto [button, shortcut] : {std::pair{sbtnFore, "F11"}, std::pair{sbtnBack, "F12"}}) {
+    for (auto [button, shortcut] :
+         {std::pair{fore_.pickButton, "F11"}, std::pair{back_.pickButton, "F12"}}) {
         button->SetAccActionDesc(QStringLiteral("Button Click"));
         button->SetAccShortCut(QLatin1String(shortcut));
     }

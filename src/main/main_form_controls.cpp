@@ -23,12 +23,66 @@
 #include <QStatusBar>
 
 namespace tw {
+
+// The names of one colour group's controls, menus and actions, and what the group starts with.
+// The grids, their labels, sliders and number fields are named by the side's letter: grdFHex,
+// grdFRGB, lblFR, tbFR, FREdit, grdFHSV, lblFH, tbFH, FHEdit ... for the foreground.
+struct ColorSideNames {
+    char letter;
+    // The object names of the group, its caption above the drop-down, the drop-down, the picker
+    // button, the hex field's caption, the hex field and the Sync box.
+    const char *group, *selectLabel, *drop, *pickButton, *hexLabel, *hexEdit, *sync;
+    // The sample-size menu, the prefix of its items ("<prefix>1px" .. "<prefix>8px"), and the
+    // actions of the palette and the eyedropper with their function keys.
+    const char *sampleMenu, *sampleItemPrefix, *dropAction;
+    Qt::Key dropKey;
+    const char* pickAction;
+    Qt::Key pickKey;
+    // The group's caption, and the hex text and colour it starts with.
+    const char *title, *hexText;
+    TColor color;
+};
+
+// The handlers of one side, each by the name the rest of the program knows it.
+struct SideHandlers {
+    void (TMainForm::*hexChange)();
+    void (TMainForm::*rgbEditChange)();
+    void (TMainForm::*rgbSliderChange)(QObject*);
+    void (TMainForm::*hsvSliderChange)();
+    void (TMainForm::*dropExecute)();
+    void (TMainForm::*pickExecute)();
+    void (TMainForm::*sampleSizeClick)(int);
+    void (TMainForm::*sampleMenuPopup)();
+};
+
 namespace {
 
+const ColorSideNames kForeNames = {
+    'F',          "gbFore",     "Label1", "FJColor",       "sbtnFore", "Label3",        "Edit1",
+    "chkFGSync",  "PopupMenu1", "mnufg",  "acrFColorDrop", Qt::Key_F9, "actFColorPick", Qt::Key_F11,
+    "Foreground", "#000000",    clBlack};
+const ColorSideNames kBackNames = {'B',
+                                   "gbBack",
+                                   "Label2",
+                                   "BColor",
+                                   "sbtnBack",
+                                   "Label4",
+                                   "Edit2",
+                                   "chkBGSync",
+                                   "PopupMenu2",
+                                   "mnubg",
+                                   "actBColorDrop",
+                                   Qt::Key_F10,
+                                   "actBColorPick",
+                                   Qt::Key_F12,
+                                   "Background",
+                                   "#ffffff",
+                                   clWhite};
+
 template <typename Widget, typename... Args>
-Widget* Named(QWidget* parent, const char* name, Args&&... args) {
+Widget* Named(QWidget* parent, const QString& name, Args&&... args) {
     auto* widget = new Widget(std::forward<Args>(args)...);
-    widget->setObjectName(QLatin1String(name));
+    widget->setObjectName(name);
     widget->setParent(parent);
     return widget;
 }
@@ -57,40 +111,28 @@ template <typename Field> Field* ResultField(QWidget* parent, const char* name) 
 }
 
 // A number field: digits only, at most three of them.
-TAccEdit* NumberField(const char* name) {
+TAccEdit* NumberField(const QString& name) {
     auto* field = Named<TAccEdit>(nullptr, name);
     field->setMaxLength(3);
     field->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), field));
     return field;
 }
 
-// One channel row of a slider grid: label, slider, number field.
-struct ChannelNames {
-    const char* label;
-    const char* slider;
-    const char* edit;
-};
-
-struct ChannelControls {
-    QLabel*& label;
-    TAccTrackBar*& slider;
-    TAccEdit*& edit;
-};
-
-// Rows of channels below firstRow, each label | slider | number field.
-TGridPanel* SliderGrid(const char* name, std::initializer_list<int> rows, int firstRow,
-                       const std::array<ChannelNames, 3>& names,
-                       const std::array<ChannelControls, 3>& controls,
-                       const std::array<int, 3>& maxima) {
-    auto* grid = new TGridPanel({26, 54, 20}, rows);
-    grid->setObjectName(QLatin1String(name));
+// Rows of channels below firstRow, each label | slider | number field, named by the side's
+// letter and the channel's: lblFR, tbFR, FREdit.
+template <typename Channel>
+TGridPanel* SliderGrid(QWidget* parent, const QString& name, std::initializer_list<int> rows,
+                       int firstRow, char side, const char* letters,
+                       std::array<Channel, 3>& channels, const std::array<int, 3>& maxima) {
+    auto* grid = Named<TGridPanel>(parent, name, std::initializer_list<int>{26, 54, 20}, rows);
     for (std::size_t i = 0; i < 3; ++i) {
-        const ChannelControls& c = controls[i];
+        Channel& c = channels[i];
         const int row = firstRow + static_cast<int>(i);
-        c.label = Named<QLabel>(nullptr, names[i].label);
-        c.slider = Named<TAccTrackBar>(nullptr, names[i].slider);
+        const QString channel = QString(QLatin1Char(side)) + QLatin1Char(letters[i]);
+        c.label = Named<QLabel>(nullptr, QStringLiteral("lbl") + channel);
+        c.slider = Named<TAccTrackBar>(nullptr, QStringLiteral("tb") + channel);
         c.slider->setRange(0, maxima[i]);
-        c.edit = NumberField(names[i].edit);
+        c.edit = NumberField(channel + QStringLiteral("Edit"));
         // The row's caption labels its number field for clients.
         c.label->setBuddy(c.edit);
         grid->AddControl(c.label, row, 0);
@@ -98,103 +140,6 @@ TGridPanel* SliderGrid(const char* name, std::initializer_list<int> rows, int fi
         grid->AddControl(c.edit, row, 2);
     }
     return grid;
-}
-
-// The names of one colour group's controls, and the members that receive them.
-struct ColourGroupNames {
-    const char* group;
-    const char* hexGrid;
-    const char* selectLabel;
-    const char* drop;
-    const char* pickButton;
-    const char* hexLabel;
-    const char* hexEdit;
-    const char* rgbGrid;
-    std::array<ChannelNames, 3> rgb;
-    const char* sync;
-    const char* hsvGrid;
-    std::array<ChannelNames, 3> hsv;
-};
-
-struct ColourGroupControls {
-    TAccGroupBox*& group;
-    TGridPanel*& hexGrid;
-    QLabel*& selectLabel;
-    TColorDrop*& drop;
-    TPickerButton*& pickButton;
-    QLabel*& hexLabel;
-    TAccMaskEdit*& hexEdit;
-    TGridPanel*& rgbGrid;
-    std::array<ChannelControls, 3> rgb;
-    TTransCheckBox*& sync;
-    TGridPanel*& hsvGrid;
-    std::array<ChannelControls, 3> hsv;
-};
-
-void CreateColourGroup(QWidget* parent, const ColourGroupNames& n, const ColourGroupControls& c,
-                       QMenu* sampleSizes, TColor color, const char* title, const char* hex) {
-    c.group = Named<TAccGroupBox>(parent, n.group);
-    c.group->setTitle(QString::fromUtf8(title));
-
-    // Captions above; drop-down, eyedropper and hex field below.
-    c.hexGrid = Named<TGridPanel>(c.group, n.hexGrid, std::initializer_list<int>{50, 15, 35},
-                                  std::initializer_list<int>{50, 50});
-    c.selectLabel = Named<QLabel>(nullptr, n.selectLabel, QStringLiteral("Colour select:"));
-    c.drop = Named<TColorDrop>(nullptr, n.drop);
-    c.drop->SetActiveColor(color);
-    c.pickButton = Named<TPickerButton>(nullptr, n.pickButton);
-    c.pickButton->SetDropDownMenu(sampleSizes);
-    c.hexLabel = Named<QLabel>(nullptr, n.hexLabel, QStringLiteral("Hex:"));
-    c.hexEdit = Named<TAccMaskEdit>(nullptr, n.hexEdit);
-    c.hexEdit->setInputMask(QLatin1String(TMainForm::kHexMask));
-    c.hexEdit->setText(QString::fromUtf8(hex));
-    c.hexGrid->AddControl(c.selectLabel, 0, 0, 2);
-    c.hexGrid->AddControl(c.hexLabel, 0, 2);
-    c.hexGrid->AddControl(c.drop, 1, 0);
-    c.hexGrid->AddControl(c.pickButton, 1, 1);
-    c.hexGrid->AddControl(c.hexEdit, 1, 2);
-
-    // The Sync box sits above the number fields it moves together.
-    c.rgbGrid = SliderGrid(n.rgbGrid, {25, 25, 25, 25}, 1, n.rgb, c.rgb, {255, 255, 255});
-    c.rgbGrid->setParent(c.group);
-    c.sync = Named<TTransCheckBox>(nullptr, n.sync);
-    c.sync->setText(QStringLiteral("Sync"));
-    c.rgbGrid->AddControl(c.sync, 0, 1, 2);
-
-    c.hsvGrid = SliderGrid(n.hsvGrid, {34, 33, 33}, 0, n.hsv, c.hsv, {360, 100, 100});
-    c.hsvGrid->setParent(c.group);
-
-    // The keyboard reads the group as the eye does: top row, Sync, then row by row.
-    QWidget* previous = c.drop;
-    const auto next = [&previous](QWidget* control) {
-        QWidget::setTabOrder(previous, control);
-        previous = control;
-    };
-    next(c.pickButton);
-    next(c.hexEdit);
-    next(c.sync);
-    for (const auto& rows : {c.rgb, c.hsv}) {
-        for (const ChannelControls& row : rows) {
-            next(row.slider);
-            next(row.edit);
-        }
-    }
-}
-
-QMenu* SampleSizeMenu(QWidget* parent, const char* name, const char* prefix,
-                      std::array<QAction*, 8>& items) {
-    auto* menu = new QMenu(parent);
-    menu->setObjectName(QLatin1String(name));
-    auto* group = new QActionGroup(menu);
-    for (int n = 1; n <= 8; ++n) {
-        QAction* item = menu->addAction(TMainForm::SampleSizeCaption(n));
-        item->setObjectName(QStringLiteral("%1%2px").arg(QLatin1String(prefix)).arg(n));
-        item->setCheckable(true);
-        item->setChecked(n == 1);
-        group->addAction(item);
-        items[n - 1] = item;
-    }
-    return menu;
 }
 
 QLabel* Icon(QWidget* parent, const char* name) {
@@ -213,65 +158,103 @@ void TMainForm::CreateControls() {
     auto* central = Named<QWidget>(this, "central");
     setCentralWidget(central);
 
-    PopupMenu1 = SampleSizeMenu(this, "PopupMenu1", "mnufg", mnufgPx);
-    PopupMenu2 = SampleSizeMenu(this, "PopupMenu2", "mnubg", mnubgPx);
+    fore_ = CreateColorSide(central, kForeNames);
+    fore_.positions = {&FR, &FG, &FB};
+    fore_.sampleSize = &Dither1;
+    back_ = CreateColorSide(central, kBackNames);
+    back_.positions = {&BR, &BG, &BB};
+    back_.sampleSize = &Dither2;
+    CreateResultGroup(central);
 
-    CreateColourGroup(
-        central,
-        {"gbFore",
-         "grdFHex",
-         "Label1",
-         "FJColor",
-         "sbtnFore",
-         "Label3",
-         "Edit1",
-         "grdFRGB",
-         {{{"lblFR", "tbFR", "FREdit"}, {"lblFG", "tbFG", "FGEdit"}, {"lblFB", "tbFB", "FBEdit"}}},
-         "chkFGSync",
-         "grdFHSV",
-         {{{"lblFH", "tbFH", "FHEdit"}, {"lblFS", "tbFS", "FSEdit"}, {"lblFV", "tbFV", "FVEdit"}}}},
-        {gbFore,
-         grdFHex,
-         Label1,
-         FJColor,
-         sbtnFore,
-         Label3,
-         Edit1,
-         grdFRGB,
-         {{{lblFR, tbFR, FREdit}, {lblFG, tbFG, FGEdit}, {lblFB, tbFB, FBEdit}}},
-         chkFGSync,
-         grdFHSV,
-         {{{lblFH, tbFH, FHEdit}, {lblFS, tbFS, FSEdit}, {lblFV, tbFV, FVEdit}}}},
-        PopupMenu1, clBlack, "Foreground", "#000000");
-    CreateColourGroup(
-        central,
-        {"gbBack",
-         "grdBHex",
-         "Label2",
-         "BColor",
-         "sbtnBack",
-         "Label4",
-         "Edit2",
-         "grdBRGB",
-         {{{"lblBR", "tbBR", "BREdit"}, {"lblBG", "tbBG", "BGEdit"}, {"lblBB", "tbBB", "BBEdit"}}},
-         "chkBGSync",
-         "grdBHSV",
-         {{{"lblBH", "tbBH", "BHEdit"}, {"lblBS", "tbBS", "BSEdit"}, {"lblBV", "tbBV", "BVEdit"}}}},
-        {gbBack,
-         grdBHex,
-         Label2,
-         BColor,
-         sbtnBack,
-         Label4,
-         Edit2,
-         grdBRGB,
-         {{{lblBR, tbBR, BREdit}, {lblBG, tbBG, BGEdit}, {lblBB, tbBB, BBEdit}}},
-         chkBGSync,
-         grdBHSV,
-         {{{lblBH, tbBH, BHEdit}, {lblBS, tbBS, BSEdit}, {lblBV, tbBV, BVEdit}}}},
-        PopupMenu2, clWhite, "Background", "#ffffff");
+    StatusBar1 = Named<QStatusBar>(this, "StatusBar1");
+    setStatusBar(StatusBar1);
 
-    gbResNormal = Named<TAccGroupBox>(central, "gbResNormal");
+    CreateMenus();
+    SetAccessibleNames();
+    ConnectHandlers();
+}
+
+TMainForm::ColorSide TMainForm::CreateColorSide(QWidget* parent, const ColorSideNames& n) {
+    ColorSide side;
+    // The eyedropper's sample sizes, for the split part of the picker button.
+    side.sampleMenu = new QMenu(this);
+    side.sampleMenu->setObjectName(QLatin1String(n.sampleMenu));
+    auto* sizes = new QActionGroup(side.sampleMenu);
+    for (int size = 1; size <= 8; ++size) {
+        QAction* item = side.sampleMenu->addAction(SampleSizeCaption(size));
+        item->setObjectName(
+            QStringLiteral("%1%2px").arg(QLatin1String(n.sampleItemPrefix)).arg(size));
+        item->setCheckable(true);
+        item->setChecked(size == 1);
+        sizes->addAction(item);
+        side.sampleItems[size - 1] = item;
+    }
+    // The window's function keys: the palette and the eyedropper of the side.
+    const auto action = [this](const char* name, Qt::Key key) {
+        auto* created = new QAction(this);
+        created->setObjectName(QLatin1String(name));
+        created->setShortcut(key);
+        addAction(created);
+        return created;
+    };
+    side.dropAction = action(n.dropAction, n.dropKey);
+    side.pickAction = action(n.pickAction, n.pickKey);
+
+    side.group = Named<TAccGroupBox>(parent, n.group);
+    side.group->setTitle(QString::fromUtf8(n.title));
+
+    // Captions above; drop-down, eyedropper and hex field below.
+    const auto grid = [&n](const char* kind) {
+        return QStringLiteral("grd") + QLatin1Char(n.letter) + QLatin1String(kind);
+    };
+    side.hexGrid =
+        Named<TGridPanel>(side.group, grid("Hex"), std::initializer_list<int>{50, 15, 35},
+                          std::initializer_list<int>{50, 50});
+    side.selectLabel =
+        Named<QLabel>(nullptr, QLatin1String(n.selectLabel), QStringLiteral("Colour select:"));
+    side.drop = Named<TColorDrop>(nullptr, n.drop);
+    side.drop->SetActiveColor(n.color);
+    side.pickButton = Named<TPickerButton>(nullptr, n.pickButton);
+    side.pickButton->SetDropDownMenu(side.sampleMenu);
+    side.hexLabel = Named<QLabel>(nullptr, QLatin1String(n.hexLabel), QStringLiteral("Hex:"));
+    side.hexEdit = Named<TAccMaskEdit>(nullptr, n.hexEdit);
+    side.hexEdit->setInputMask(QLatin1String(kHexMask));
+    side.hexEdit->setText(QString::fromUtf8(n.hexText));
+    side.hexGrid->AddControl(side.selectLabel, 0, 0, 2);
+    side.hexGrid->AddControl(side.hexLabel, 0, 2);
+    side.hexGrid->AddControl(side.drop, 1, 0);
+    side.hexGrid->AddControl(side.pickButton, 1, 1);
+    side.hexGrid->AddControl(side.hexEdit, 1, 2);
+
+    // The Sync box sits above the number fields it moves together.
+    side.rgbGrid = SliderGrid(side.group, grid("RGB"), {25, 25, 25, 25}, 1, n.letter, "RGB",
+                              side.rgb, {255, 255, 255});
+    side.sync = Named<TTransCheckBox>(nullptr, n.sync);
+    side.sync->setText(QStringLiteral("Sync"));
+    side.rgbGrid->AddControl(side.sync, 0, 1, 2);
+    side.hsvGrid = SliderGrid(side.group, grid("HSV"), {34, 33, 33}, 0, n.letter, "HSV", side.hsv,
+                              {360, 100, 100});
+
+    // The keyboard reads the group as the eye does: top row, Sync, then row by row.
+    QWidget* previous = side.drop;
+    const auto next = [&previous](QWidget* control) {
+        QWidget::setTabOrder(previous, control);
+        previous = control;
+    };
+    next(side.pickButton);
+    next(side.hexEdit);
+    next(side.sync);
+    for (const auto& rows : {side.rgb, side.hsv}) {
+        for (const Channel& row : rows) {
+            next(row.slider);
+            next(row.edit);
+        }
+    }
+    return side;
+}
+
+void TMainForm::CreateResultGroup(QWidget* parent) {
+    gbResNormal = Named<TAccGroupBox>(parent, "gbResNormal");
     gbResNormal->setTitle(QStringLiteral("Result - luminosity"));
     gbText = Named<TAccGroupBox>(gbResNormal, "gbText");
     gbText->setTitle(QStringLiteral("Text"));
@@ -310,16 +293,7 @@ void TMainForm::CreateControls() {
     chkblind->setText(QStringLiteral("Show contrast result for colour blindness"));
     btnCopyRes = Named<TAccButton>(gbResNormal, "btnCopyRes");
     btnCopyRes->setText(QStringLiteral("Copy results"));
-
-    StatusBar1 = Named<QStatusBar>(this, "StatusBar1");
-    setStatusBar(StatusBar1);
-
-    CreateMenus();
-    CreateActions();
-    SetAccessibleNames();
-    ConnectHandlers();
 }
-
 void TMainForm::CreateMenus() {
     mnuOptions = NamedMenu(this, "mnuOptions", "Options");
     mnuOnTop = NamedAction(mnuOptions, "mnuOnTop", "Always on top", Qt::CTRL | Qt::Key_S);
@@ -358,61 +332,17 @@ void TMainForm::CreateMenus() {
         menuBar()->addMenu(menu);
 }
 
-void TMainForm::CreateActions() {
-    const auto action = [this](const char* name, QKeyCombination key) {
-        auto* created = new QAction(this);
-        created->setObjectName(QLatin1String(name));
-        created->setShortcut(key);
-        addAction(created);
-        return created;
-    };
-    acrFColorDrop = action("acrFColorDrop", Qt::Key_F9);
-    actBColorDrop = action("actBColorDrop", Qt::Key_F10);
-    actFColorPick = action("actFColorPick", Qt::Key_F11);
-    actBColorPick = action("actBColorPick", Qt::Key_F12);
-}
-
 void TMainForm::ConnectHandlers() {
-    for (TColorDrop* drop : {FJColor, BColor})
-        connect(drop, &TColorDrop::Changed, this, &TMainForm::FJColorChanged);
-    connect(Edit1, &QLineEdit::textChanged, this, &TMainForm::Edit1Change);
-    connect(Edit2, &QLineEdit::textChanged, this, &TMainForm::Edit2Change);
-    for (TAccEdit* edit : {FREdit, FGEdit, FBEdit})
-        connect(edit, &QLineEdit::textChanged, this, &TMainForm::FREditChange);
-    for (TAccEdit* edit : {BREdit, BGEdit, BBEdit})
-        connect(edit, &QLineEdit::textChanged, this, &TMainForm::BREditChange);
-    for (TAccTrackBar* slider : {tbFR, tbFG, tbFB})
-        connect(slider, &QSlider::valueChanged, this, [this, slider] { tbFRChange(slider); });
-    for (TAccTrackBar* slider : {tbBR, tbBG, tbBB})
-        connect(slider, &QSlider::valueChanged, this, [this, slider] { tbBRChange(slider); });
-    for (TAccTrackBar* slider : {tbFH, tbFS, tbFV})
-        connect(slider, &QSlider::valueChanged, this, &TMainForm::tbFHChange);
-    for (TAccTrackBar* slider : {tbBH, tbBS, tbBV})
-        connect(slider, &QSlider::valueChanged, this, &TMainForm::tbBHChange);
-    const std::array<std::pair<TAccEdit*, TAccTrackBar*>, 6> hsv = {{{FHEdit, tbFH},
-                                                                     {FSEdit, tbFS},
-                                                                     {FVEdit, tbFV},
-                                                                     {BHEdit, tbBH},
-                                                                     {BSEdit, tbBS},
-                                                                     {BVEdit, tbBV}}};
-    for (const auto& [edit, slider] : hsv)
-        connect(edit, &QLineEdit::textChanged, this,
-                [edit, slider] { ApplyHSVEdit(*edit, *slider); });
-
-    connect(acrFColorDrop, &QAction::triggered, this, &TMainForm::acrFColorDropExecute);
-    connect(actBColorDrop, &QAction::triggered, this, &TMainForm::actBColorDropExecute);
-    connect(actFColorPick, &QAction::triggered, this, &TMainForm::actFColorPickExecute);
-    connect(actBColorPick, &QAction::triggered, this, &TMainForm::actBColorPickExecute);
-    for (TPickerButton* button : {sbtnFore, sbtnBack})
-        connect(button, &QPushButton::clicked, this, [this, button] { btnForeClick(button); });
     connect(PickForm.get(), &TPickForm::ColorSampled, this, &TMainForm::PickFormColorSampled);
     connect(PickForm.get(), &TPickForm::PickEnded, this, &TMainForm::CalcColor);
-    for (int n = 1; n <= 8; ++n) {
-        connect(mnufgPx[n - 1], &QAction::triggered, this, [this, n] { mnufg1pxClick(n); });
-        connect(mnubgPx[n - 1], &QAction::triggered, this, [this, n] { mnubg1pxClick(n); });
-    }
-    connect(PopupMenu1, &QMenu::aboutToShow, this, &TMainForm::PopupMenu1Popup);
-    connect(PopupMenu2, &QMenu::aboutToShow, this, &TMainForm::PopupMenu2Popup);
+    ConnectSide(fore_, {&TMainForm::Edit1Change, &TMainForm::FREditChange, &TMainForm::tbFRChange,
+                        &TMainForm::tbFHChange, &TMainForm::acrFColorDropExecute,
+                        &TMainForm::actFColorPickExecute, &TMainForm::mnufg1pxClick,
+                        &TMainForm::PopupMenu1Popup});
+    ConnectSide(back_, {&TMainForm::Edit2Change, &TMainForm::BREditChange, &TMainForm::tbBRChange,
+                        &TMainForm::tbBHChange, &TMainForm::actBColorDropExecute,
+                        &TMainForm::actBColorPickExecute, &TMainForm::mnubg1pxClick,
+                        &TMainForm::PopupMenu2Popup});
 
     connect(btnCopyRes, &QPushButton::clicked, this, &TMainForm::btnCopyResClick);
     connect(chkblind, &QCheckBox::toggled, this, &TMainForm::chkblindClick);
@@ -426,10 +356,40 @@ void TMainForm::ConnectHandlers() {
     connect(mnuSelIMG, &QAction::triggered, this, &TMainForm::mnuSelIMGClick);
 
     // Enter in the hex fields, and the long hint of a control that takes the focus.
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             Edit1, Edit2, FREdit, FGEdit, FBEdit, FJColor, BREdit, BGEdit, BBEdit, BColor, Memo1,
-             edtNormal2, edtProta, edtDeutera, edtTrita})
+    for (const ColorSide* side : {&fore_, &back_})
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{side->hexEdit, side->rgb[0].edit, side->rgb[1].edit,
+                                             side->rgb[2].edit, side->drop})
+            control->installEventFilter(this);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{Memo1, edtNormal2, edtProta, edtDeutera, edtTrita})
         control->installEventFilter(this);
+}
+
+void TMainForm::ConnectSide(const ColorSide& side, const SideHandlers& on) {
+    connect(side.drop, &TColorDrop::Changed, this, &TMainForm::FJColorChanged);
+    connect(side.hexEdit, &QLineEdit::textChanged, this, on.hexChange);
+    for (const Channel& channel : side.rgb) {
+        TAccTrackBar* slider = channel.slider;
+        connect(channel.edit, &QLineEdit::textChanged, this, on.rgbEditChange);
+        connect(slider, &QSlider::valueChanged, this,
+                [this, slider, change = on.rgbSliderChange] { (this->*change)(slider); });
+    }
+    for (const Channel& channel : side.hsv) {
+        TAccEdit* edit = channel.edit;
+        TAccTrackBar* slider = channel.slider;
+        connect(slider, &QSlider::valueChanged, this, on.hsvSliderChange);
+        connect(edit, &QLineEdit::textChanged, this,
+                [edit, slider] { ApplyHSVEdit(*edit, *slider); });
+    }
+    connect(side.dropAction, &QAction::triggered, this, on.dropExecute);
+    connect(side.pickAction, &QAction::triggered, this, on.pickExecute);
+    TPickerButton* button = side.pickButton;
+    connect(button, &QPushButton::clicked, this, [this, button] { btnForeClick(button); });
+    for (int n = 1; n <= 8; ++n)
+        connect(side.sampleItems[n - 1], &QAction::triggered, this,
+                [this, n, click = on.sampleSizeClick] { (this->*click)(n); });
+    connect(side.sampleMenu, &QMenu::aboutToShow, this, on.sampleMenuPopup);
 }
 
 } // namespace tw

@@ -10,52 +10,33 @@
 #include <QAction>
 
 namespace tw {
-namespace {
-
-// Checks the item of sample size n; a size out of range checks the one-pixel item.
-void CheckSampleSize(const std::array<QAction*, 8>& items, int n) {
-    items[n >= 1 && n <= 8 ? n - 1 : 0]->setChecked(true);
-}
-
-} // namespace
 
 void TMainForm::btnForeClick(QWidget* sender) {
-    if (sender != sbtnFore && sender != sbtnBack)
+    if (sender != fore_.pickButton && sender != back_.pickButton)
         return;
-    SelFore = sender == sbtnFore;
+    SelFore = sender == fore_.pickButton;
     PickForm->ScaleX = ScaleX;
     PickForm->ScaleY = ScaleY;
     PickForm->StartPick(SelFore, SelFore ? Dither1 : Dither2);
 }
 
-void TMainForm::actFColorPickExecute() {
-    SelFore = true;
-    btnForeClick(sbtnFore);
-}
-
-void TMainForm::actBColorPickExecute() {
-    SelFore = false;
-    btnForeClick(sbtnBack);
+void TMainForm::StartPick(const ColorSide& side) {
+    SelFore = &side == &fore_;
+    btnForeClick(side.pickButton);
 }
 
 void TMainForm::PickFormColorSampled(bool foreground, TColor color) {
-    (foreground ? FJColor : BColor)->SetActiveColor(color);
+    (foreground ? fore_ : back_).drop->SetActiveColor(color);
 }
 
-void TMainForm::mnufg1pxClick(int n) {
-    Dither1 = static_cast<std::uint8_t>(n);
+void TMainForm::SetSampleSize(const ColorSide& side, int n) {
+    *side.sampleSize = static_cast<std::uint8_t>(n);
 }
 
-void TMainForm::mnubg1pxClick(int n) {
-    Dither2 = static_cast<std::uint8_t>(n);
-}
-
-void TMainForm::PopupMenu1Popup() {
-    CheckSampleSize(mnufgPx, Dither1);
-}
-
-void TMainForm::PopupMenu2Popup() {
-    CheckSampleSize(mnubgPx, Dither2);
+void TMainForm::CheckSampleSize(const ColorSide& side) {
+    // A size out of range checks the one-pixel item.
+    const int n = *side.sampleSize;
+    side.sampleItems[n >= 1 && n <= 8 ? n - 1 : 0]->setChecked(true);
 }
 
 } // namespace tw

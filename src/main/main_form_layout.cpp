@@ -60,53 +60,60 @@ QSize TMainForm::MeasureText(const QString& text, const QFont& font) {
 }
 
 void TMainForm::ArrangeControls() {
-    // The colour groups: their width follows the "Colour select:" caption.
     QFont windowFont = font();
     windowFont.setPointSize(DefFont);
     setFont(windowFont);
-    QSize text = MeasureText(Label1->text(), windowFont);
+    const int gridHeight = ArrangeColorGroups(windowFont);
+    gbResNormal->setGeometry(fore_.group->x(), Bottom(fore_.group) + 5,
+                             Right(back_.group) - fore_.group->x(), gbResNormal->height());
+    const int buttonTextHeight = ArrangeVerdictFields(gridHeight, windowFont);
+    ArrangeColorBlindFields(buttonTextHeight);
+    centralWidget()->setFixedSize(Right(back_.group) + 10, Bottom(gbResNormal) + 10);
+}
+
+int TMainForm::ArrangeColorGroups(const QFont& windowFont) {
+    // The groups' width follows the "Colour select:" caption.
+    const QSize text = MeasureText(fore_.selectLabel->text(), windowFont);
     int w = text.width();
     const int h = text.height();
     if (ScaleY > 1 && w < 125)
         w = 130;
     const int gridWidth = w <= 125 ? 310 : 2 * w + 50;
     const int gridHeight = 2 * (h + DefFont);
-    for (TGridPanel* grid : {grdFHex, grdBHex})
-        grid->setGeometry(kGridLeft, h, gridWidth, gridHeight);
-    for (TColorDrop* drop : {FJColor, BColor})
-        drop->setFixedHeight(h - 2 + kComboFrame);
-    gbFore->move(kForeGroupPlace);
-    gbFore->resize(gridWidth + 17, gbFore->height());
-    gbBack->setGeometry(Right(gbFore) + 6, gbFore->y(), gbFore->width(), gbBack->height());
-
-    grdFRGB->setVisible(mnuRGBSlider->isChecked());
-    grdBRGB->setVisible(mnuRGBSlider->isChecked());
-    grdFHSV->setVisible(mnuHSVSlider->isChecked());
-    grdBHSV->setVisible(mnuHSVSlider->isChecked());
-    for (TGridPanel* grid : {grdFRGB, grdFHSV, grdBRGB, grdBHSV})
-        grid->setGeometry(kGridLeft, grid->y(), gridWidth, 3 * gridHeight);
+    for (const ColorSide* side : {&fore_, &back_}) {
+        side->hexGrid->setGeometry(kGridLeft, h, gridWidth, gridHeight);
+        side->drop->setFixedHeight(h - 2 + kComboFrame);
+        side->rgbGrid->setVisible(mnuRGBSlider->isChecked());
+        side->hsvGrid->setVisible(mnuHSVSlider->isChecked());
+        for (TGridPanel* grid : {side->rgbGrid, side->hsvGrid})
+            grid->setGeometry(kGridLeft, grid->y(), gridWidth, 3 * gridHeight);
+    }
+    fore_.group->move(kForeGroupPlace);
+    fore_.group->resize(gridWidth + 17, fore_.group->height());
+    back_.group->setGeometry(Right(fore_.group) + 6, fore_.group->y(), fore_.group->width(),
+                             back_.group->height());
 
     // Stack the shown grids below the hex grid; both groups take the foreground's height.
-    int bottom = Bottom(grdFHex);
+    int bottom = Bottom(fore_.hexGrid);
     if (mnuRGBSlider->isChecked()) {
-        SetTop(grdFRGB, bottom);
-        bottom = Bottom(grdFRGB);
+        SetTop(fore_.rgbGrid, bottom);
+        bottom = Bottom(fore_.rgbGrid);
     }
     if (mnuHSVSlider->isChecked()) {
-        SetTop(grdFHSV, bottom);
-        bottom = Bottom(grdFHSV);
+        SetTop(fore_.hsvGrid, bottom);
+        bottom = Bottom(fore_.hsvGrid);
     }
-    SetHeight(gbFore, bottom + 10);
-    SetTop(grdBRGB, grdFRGB->y());
-    SetTop(grdBHSV, grdFHSV->y());
-    SetHeight(gbBack, gbFore->height());
+    SetHeight(fore_.group, bottom + 10);
+    SetTop(back_.rgbGrid, fore_.rgbGrid->y());
+    SetTop(back_.hsvGrid, fore_.hsvGrid->y());
+    SetHeight(back_.group, fore_.group->height());
+    return gridHeight;
+}
 
-    gbResNormal->setGeometry(gbFore->x(), Bottom(gbFore) + 5, Right(gbBack) - gbFore->x(),
-                             gbResNormal->height());
-
-    // The verdict fields: as wide as the large summary word needs.
+int TMainForm::ArrangeVerdictFields(int gridHeight, const QFont& windowFont) {
+    // As wide as the large summary word needs.
     SetPointSize(edtNormal_LT2, DefFont + 5, true);
-    text = MeasureText(edtNormal_LT2->text(), edtNormal_LT2->font());
+    QSize text = MeasureText(edtNormal_LT2->text(), edtNormal_LT2->font());
     edtNormal_LT2->resize(text.width() + 15, text.height() + 5);
     const int k = gridHeight / 2;
     for (QLabel* icon : {Image1, Image7, Image8, Image9})
@@ -159,8 +166,11 @@ void TMainForm::ArrangeControls() {
     SetHeight(gbResNormal, Bottom(btnCopyRes) + 8);
     SetHeight(Memo1, Bottom(gbLText) - Memo1->y());
     gbResBlind->setGeometry(Memo1->geometry());
+    return buttonTextHeight;
+}
 
-    // The colour-blind fields share the group's height in eighths.
+void TMainForm::ArrangeColorBlindFields(int buttonTextHeight) {
+    // They share the group's height in eighths.
     const int firstTop = 2 * buttonTextHeight;
     const int r = (gbResBlind->height() - firstTop) / 8;
     int top = firstTop;
@@ -169,21 +179,12 @@ void TMainForm::ArrangeControls() {
         SetPointSize(field, DefFont, field->font().bold());
         top = Bottom(field) + r + 5;
     }
-
-    centralWidget()->setFixedSize(Right(gbBack) + 10, Bottom(gbResNormal) + 10);
 }
 
-void TMainForm::ShowForeHSV(bool visible) {
-    grdFHSV->setVisible(visible);
-    SetHeight(gbFore,
-              grdFRGB->height() + grdFHex->height() + 30 + (visible ? grdFHSV->height() : 0));
-    ArrangeControls();
-}
-
-void TMainForm::ShowBackHSV(bool visible) {
-    grdBHSV->setVisible(visible);
-    SetHeight(gbBack,
-              grdBRGB->height() + grdBHex->height() + 30 + (visible ? grdBHSV->height() : 0));
+void TMainForm::ShowHSV(const ColorSide& side, bool visible) {
+    side.hsvGrid->setVisible(visible);
+    SetHeight(side.group, side.rgbGrid->height() + side.hexGrid->height() + 30 +
+                              (visible ? side.hsvGrid->height() : 0));
     ArrangeControls();
 }
 

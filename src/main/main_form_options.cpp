@@ -96,12 +96,12 @@ void TMainForm::chkExpandEnter(QWidget* control) {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Edit1 || watched == Edit2) {
+    if (watched == fore_.hexEdit || watched == back_.hexEdit) {
         // Enter inserts nothing; it applies the hex text again.
         const auto* key =
             event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
         if (key && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            ApplyHexText(watched == Edit1 ? Fore() : Back());
+            ApplyHexText(watched == fore_.hexEdit ? fore_ : back_);
             return true;
         }
     } else if (event->type() == QEvent::FocusIn) {

@@ -25,28 +25,27 @@
 namespace tw {
 namespace {
 
-// The texts of one evaluation, read from the translation file as it is on disk now.
+// The texts of one evaluation, read from the translation file as it is on disk now; the
+// defaults are the built-in texts.
 ReportTexts ReadReportTexts() {
-    const IniFile file(TranslationPath(), IniFile::Encoding::Utf8);
-    const auto text = [&file](const char* key, const std::string& def) {
-        return file
-            .ReadString(QStringLiteral("Translations"), QLatin1String(key),
-                        QString::fromStdString(def))
-            .toStdString();
+    // clang-format off
+    static constexpr std::pair<const char*, std::string ReportTexts::*> kKeys[] = {
+        {"res_text_AA", &ReportTexts::resTextAA},             {"res_text_AAA", &ReportTexts::resTextAAA},
+        {"res_large_text_AA", &ReportTexts::resLargeTextAA},  {"res_large_text_AAA", &ReportTexts::resLargeTextAAA},
+        {"lcr_ratio_is", &ReportTexts::ratioIs},              {"just_below", &ReportTexts::justBelow},
+        {"passed", &ReportTexts::passed},                     {"failed", &ReportTexts::failed},
+        {"summary_text_AA", &ReportTexts::summaryAA},         {"summary_text_fail_AA", &ReportTexts::summaryFailAA},
+        {"summary_text_AAA", &ReportTexts::summaryAAA},       {"summary_text_fail_AAA", &ReportTexts::summaryFailAAA},
     };
+    // clang-format on
+    const IniFile file(TranslationPath(), IniFile::Encoding::Utf8);
     ReportTexts texts;
-    texts.resTextAA = text("res_text_AA", texts.resTextAA);
-    texts.resTextAAA = text("res_text_AAA", texts.resTextAAA);
-    texts.resLargeTextAA = text("res_large_text_AA", texts.resLargeTextAA);
-    texts.resLargeTextAAA = text("res_large_text_AAA", texts.resLargeTextAAA);
-    texts.ratioIs = text("lcr_ratio_is", texts.ratioIs);
-    texts.justBelow = text("just_below", texts.justBelow);
-    texts.passed = text("passed", texts.passed);
-    texts.failed = text("failed", texts.failed);
-    texts.summaryAA = text("summary_text_AA", texts.summaryAA);
-    texts.summaryFailAA = text("summary_text_fail_AA", texts.summaryFailAA);
-    texts.summaryAAA = text("summary_text_AAA", texts.summaryAAA);
-    texts.summaryFailAAA = text("summary_text_fail_AAA", texts.summaryFailAAA);
+    for (const auto& [key, target] : kKeys) {
+        std::string& text = texts.*target;
+        text = file.ReadString(QStringLiteral("Translations"), QLatin1String(key),
+                               QString::fromStdString(text))
+                   .toStdString();
+    }
     return texts;
 }
 
@@ -79,15 +78,15 @@ QString FromStd(const std::string& text) {
 
 double TMainForm::CalcColor() {
     ReportTexts texts = ReadReportTexts();
-    texts.foreground = gbFore->title().toStdString();
-    texts.background = gbBack->title().toStdString();
-    const TColor fore = FJColor->ActiveColor();
-    const TColor back = BColor->ActiveColor();
+    texts.foreground = fore_.group->title().toStdString();
+    texts.background = back_.group->title().toStdString();
+    const TColor fore = fore_.drop->ActiveColor();
+    const TColor back = back_.drop->ActiveColor();
     const ContrastReport report =
         BuildReport(fore, back, texts, QLocale().decimalPoint().toStdString());
 
-    Edit1->setText(FromStd(ColorToHex(fore)));
-    Edit2->setText(FromStd(ColorToHex(back)));
+    for (const ColorSide* side : {&fore_, &back_})
+        side->hexEdit->setText(FromStd(ColorToHex(side->drop->ActiveColor())));
     SetColorValues();
 
     const std::array<TAccEdit*, 4> verdictFields = {edtNormal_T, edtNormal_T2, edtNormal_LT,
@@ -115,12 +114,9 @@ double TMainForm::CalcColor() {
     // The end of the change: the next control that changes starts a new one.
     iEventCtrl = kNoOrigin;
     bSetValue = false;
-    FR = tbFR->value();
-    FG = tbFG->value();
-    FB = tbFB->value();
-    BR = tbBR->value();
-    BG = tbBG->value();
-    BB = tbBB->value();
+    for (const ColorSide* side : {&fore_, &back_})
+        for (std::size_t i = 0; i < 3; ++i)
+            *side->positions[i] = side->rgb[i].slider->value();
     return RoundRatio(report.ratio);
 }
 
@@ -141,15 +137,15 @@ void TMainForm::btnCopyResClick() {
 
 void TMainForm::chkblindClick() {
     mnuShowBlind->setChecked(chkblind->isChecked());
-    ShowColourBlindResults(chkblind->isChecked());
+    ShowColorBlindResults(chkblind->isChecked());
 }
 
 void TMainForm::mnuShowBlindClick() {
     chkblind->setChecked(mnuShowBlind->isChecked());
-    ShowColourBlindResults(mnuShowBlind->isChecked());
+    ShowColorBlindResults(mnuShowBlind->isChecked());
 }
 
-void TMainForm::ShowColourBlindResults(bool show) {
+void TMainForm::ShowColorBlindResults(bool show) {
     gbResBlind->setVisible(show);
     Memo1->setVisible(!show);
 }

@@ -14,9 +14,13 @@
 #include "main/picker_button.h"
 #include "settings/ini_file.h"
 
+#include <QAbstractButton>
 #include <QActionGroup>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <functional>
+#include <vector>
 
 namespace tw {
 namespace {
@@ -26,6 +30,37 @@ const QString kSettings = QStringLiteral("Settings");
 bool SameFile(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
+
+// Where a translated text goes: a caption, a title, a hint, a field of the window.
+class TextTarget {
+public:
+    using Setter = std::function<void(const QString&)>;
+    TextTarget(QGroupBox* box) : set_([box](const QString& t) { box->setTitle(t); }) {}
+    TextTarget(QMenu* menu) : set_([menu](const QString& t) { menu->setTitle(t); }) {}
+    TextTarget(QAction* item) : set_([item](const QString& t) { item->setText(t); }) {}
+    TextTarget(QLabel* label) : set_([label](const QString& t) { label->setText(t); }) {}
+    TextTarget(QAbstractButton* button)
+        : set_([button](const QString& t) { button->setText(t); }) {}
+    TextTarget(QString* field) : set_([field](const QString& t) { *field = t; }) {}
+    TextTarget(Setter set) : set_(std::move(set)) {}
+
+    void operator()(const QString& text) const { set_(text); }
+
+private:
+    Setter set_;
+};
+
+// A hint: the short part is the tooltip, the long part the status tip.
+TextTarget Hint(QWidget* control) {
+    return TextTarget::Setter([control](const QString& t) { SetHint(*control, t); });
+}
+
+// The key of a text in the translation file, its built-in text, and where it goes.
+struct TranslatedText {
+    QString key;
+    QString builtIn;
+    std::vector<TextTarget> targets;
+};
 
 } // namespace
 
@@ -38,78 +73,82 @@ void TMainForm::ApplyTranslation(bool initial) {
         BuildLanguageMenu();
     }
 
-    const IniFile file(TranslationPath(), IniFile::Encoding::Utf8);
-    const auto text = [&file](const QString& key, const QString& def) {
-        return file.ReadString(QStringLiteral("Translations"), key, def);
+    const auto labelCaption = [](TAccLabeledEdit* field) {
+        return TextTarget::Setter([field](const QString& t) { field->SetLabelCaption(t); });
     };
-    // Rows of the table that set two controls to the same text.
-    const auto setTexts = [&text](const QString& key, const QString& def, auto* first,
-                                  auto* second) {
-        const QString value = text(key, def);
-        first->setText(value);
-        second->setText(value);
+    const auto otherCaption = [this](const QString& t) {
+        fore_.drop->SetOther(t);
+        back_.drop->SetOther(t);
     };
-    setWindowTitle(text("Caption", QLatin1String(kDesignCaption)));
-    gbResNormal->setTitle(text("result_luminosity", "Result - luminosity"));
-    gbResBlind->setTitle(text("result_cb", "Result"));
-    gbFore->setTitle(text("Foreground", "Foreground"));
-    gbBack->setTitle(text("Background", "Background"));
-    Hex = text("hex", "Hex:");
-    RGB = text("rgb", "RGB:");
-    mnuHex->setText(text("hex_menu", "Hex"));
-    mnuRGB->setText(text("rgb_menu", "RGB"));
-    SetHint(*sbtnFore, text("pick_forebtn", "F11|F11 is pick foreground colour."));
-    SetHint(*sbtnBack, text("pick_backbtn", "F12|F12 is pick background colour."));
-    SetHint(*FJColor,
-            text("fore_dropdown", "F9|The dropdown is the F9 key. Afterwards, please select the "
-                                  "colour."));
-    SetHint(*BColor,
-            text("back_dropdown", "F10|The dropdown is the F10 key. Afterwards, please select "
-                                  "the colour."));
-    SetHint(*Edit1,
-            text("fore_edit", "|The picked colour is displayed. And, the value can be input."));
-    SetHint(*Edit2,
-            text("back_edit", "|The picked colour is displayed. And, the value can be input."));
-    SetHint(*btnCopyRes, text("Copy_hint", "|The text of the result is copied to the clipboard."));
-    edtProta->SetLabelCaption(text("protanopia", "Protanopia"));
-    gbText->setTitle(text("Text", "Text"));
-    gbLText->setTitle(text("Large_Text", "Large text"));
-    edtNormal2->SetLabelCaption(text("normal", "Normal"));
-    edtDeutera->SetLabelCaption(text("deuteranopia", "Deuteranopia"));
-    edtTrita->SetLabelCaption(text("tritanopia", "Tritanopia"));
-    mnuOnTop->setText(text("stayontop", "Always on top"));
-    mnuFont->setText(text("font", "Font..."));
-    mnuOptions->setTitle(text("optgroup", "Options"));
-    setTexts("show_result", "Show contrast result for colour blindness", mnuShowBlind, chkblind);
-    setTexts("colour_select", "Colour select:", Label1, Label2);
-    mnuAbout->setText(text("about", "&about..."));
-    const QString help = text("help", "&Help");
-    mnuHelp->setTitle(help);
-    mnuHelp1->setText(help);
-    const QString other = text("other", "&Others...");
-    FJColor->SetOther(other);
-    BColor->SetOther(other);
-    mnuIMG->setTitle(text("image", "&Image"));
-    mnuSelList->setText(text("selwnd_list", "&Select window(List)"));
-    mnuSelIMG->setText(text("Select_image", "Select &image file"));
-    mnuScreen->setText(text("Screen", "S&creen"));
-    btnCopyRes->setText(text("Copy_results", "Copy results"));
-    mnuP_Value->setTitle(text("displayed_color_value_menu", "&Displayed color value"));
-    setTexts("Red", "Red:", lblFR, lblBR);
-    setTexts("Green", "Green:", lblFG, lblBG);
-    setTexts("Blue", "Blue:", lblFB, lblBB);
-    setTexts("Sync", "Sync", chkFGSync, chkBGSync);
-    copied = text("copied", "The result was copied to the clipboard.");
+    const QString editHint =
+        QStringLiteral("|The picked colour is displayed. And, the value can be input.");
+    std::vector<TranslatedText> table = {
+        {"Caption", kDesignCaption, {TextTarget::Setter([this](const QString& t) {
+             setWindowTitle(t);
+         })}},
+        {"result_luminosity", "Result - luminosity", {gbResNormal}},
+        {"result_cb", "Result", {gbResBlind}},
+        {"Foreground", "Foreground", {fore_.group}},
+        {"Background", "Background", {back_.group}},
+        {"hex", "Hex:", {&Hex}},
+        {"rgb", "RGB:", {&RGB}},
+        {"hex_menu", "Hex", {mnuHex}},
+        {"rgb_menu", "RGB", {mnuRGB}},
+        {"pick_forebtn", "F11|F11 is pick foreground colour.", {Hint(fore_.pickButton)}},
+        {"pick_backbtn", "F12|F12 is pick background colour.", {Hint(back_.pickButton)}},
+        {"fore_dropdown",
+         "F9|The dropdown is the F9 key. Afterwards, please select the colour.",
+         {Hint(fore_.drop)}},
+        {"back_dropdown",
+         "F10|The dropdown is the F10 key. Afterwards, please select the colour.",
+         {Hint(back_.drop)}},
+        {"fore_edit", editHint, {Hint(fore_.hexEdit)}},
+        {"back_edit", editHint, {Hint(back_.hexEdit)}},
+        {"Copy_hint", "|The text of the result is copied to the clipboard.", {Hint(btnCopyRes)}},
+        {"protanopia", "Protanopia", {labelCaption(edtProta)}},
+        {"Text", "Text", {gbText}},
+        {"Large_Text", "Large text", {gbLText}},
+        {"normal", "Normal", {labelCaption(edtNormal2)}},
+        {"deuteranopia", "Deuteranopia", {labelCaption(edtDeutera)}},
+        {"tritanopia", "Tritanopia", {labelCaption(edtTrita)}},
+        {"stayontop", "Always on top", {mnuOnTop}},
+        {"font", "Font...", {mnuFont}},
+        {"optgroup", "Options", {mnuOptions}},
+        {"show_result", "Show contrast result for colour blindness", {mnuShowBlind, chkblind}},
+        {"colour_select", "Colour select:", {fore_.selectLabel, back_.selectLabel}},
+        {"about", "&about...", {mnuAbout}},
+        {"help", "&Help", {mnuHelp, mnuHelp1}},
+        {"other", "&Others...", {TextTarget::Setter(otherCaption)}},
+        {"image", "&Image", {mnuIMG}},
+        {"selwnd_list", "&Select window(List)", {mnuSelList}},
+        {"Select_image", "Select &image file", {mnuSelIMG}},
+        {"Screen", "S&creen", {mnuScreen}},
+        {"Copy_results", "Copy results", {btnCopyRes}},
+        {"displayed_color_value_menu", "&Displayed color value", {mnuP_Value}},
+        {"Red", "Red:", {fore_.rgb[0].label, back_.rgb[0].label}},
+        {"Green", "Green:", {fore_.rgb[1].label, back_.rgb[1].label}},
+        {"Blue", "Blue:", {fore_.rgb[2].label, back_.rgb[2].label}},
+        {"Sync", "Sync", {fore_.sync, back_.sync}},
+        {"copied", "The result was copied to the clipboard.", {&copied}},
+        {"mnuLang", "English", {mnuLang}},
+        {"Show_Sliders", "Show colour sliders", {mnuSlider}},
+        {"Hue", "Hue:", {fore_.hsv[0].label, back_.hsv[0].label}},
+        {"Saturation", "Saturation:", {fore_.hsv[1].label, back_.hsv[1].label}},
+        {"Value", "Value:", {fore_.hsv[2].label, back_.hsv[2].label}},
+        {"rgb_menu", "&RGB", {mnuRGBSlider}},
+        {"hsv_menu", "&HSV", {mnuHSVSlider}},
+    };
     for (int n = 1; n <= 8; ++n)
-        setTexts(QStringLiteral("%1px").arg(n), SampleSizeCaption(n), mnufgPx[n - 1],
-                 mnubgPx[n - 1]);
-    mnuLang->setTitle(text("mnuLang", "English"));
-    mnuSlider->setTitle(text("Show_Sliders", "Show colour sliders"));
-    setTexts("Hue", "Hue:", lblFH, lblBH);
-    setTexts("Saturation", "Saturation:", lblFS, lblBS);
-    setTexts("Value", "Value:", lblFV, lblBV);
-    mnuRGBSlider->setText(text("rgb_menu", "&RGB"));
-    mnuHSVSlider->setText(text("hsv_menu", "&HSV"));
+        table.push_back({QStringLiteral("%1px").arg(n),
+                         SampleSizeCaption(n),
+                         {fore_.sampleItems[n - 1], back_.sampleItems[n - 1]}});
+
+    const IniFile file(TranslationPath(), IniFile::Encoding::Utf8);
+    for (const TranslatedText& row : table) {
+        const QString text = file.ReadString(QStringLiteral("Translations"), row.key, row.builtIn);
+        for (const TextTarget& target : row.targets)
+            target(text);
+    }
 
     CalcColor();
     // Captions change the sizes of labels and buttons.

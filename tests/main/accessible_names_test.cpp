@@ -33,39 +33,40 @@ TEST_F(AccessibleNamesTest, LinksRunDownTheColumnsAcrossAndThroughTheResults) {
         NavDir direction;
         const char* to;
     } cases[] = {
-        {f.tbFB, NavDir::Next, "FREdit"},
-        {f.FREdit, NavDir::Right, "tbBR"},
-        {f.tbBR, NavDir::Left, "FREdit"},
-        {f.FVEdit, NavDir::Next, "S_FALSE"},
-        {f.BColor, NavDir::Previous, "FVEdit"},
-        {f.tbFB, NavDir::Right, "FBEdit"},
-        {f.FSEdit, NavDir::Previous, "FHEdit"},
-        {f.FSEdit, NavDir::Up, "FHEdit"},
-        {f.edtNormal_T, NavDir::Right, "Memo1"},
-        {f.edtNormal_T2, NavDir::Right, "Memo1"},
-        {f.edtNormal_LT, NavDir::Right, "Memo1"},
-        {f.edtNormal_LT2, NavDir::Right, "Memo1"},
-        {f.Memo1, NavDir::Next, "btnCopyRes"},
-        {f.edtNormal2, NavDir::Next, "edtProta"},
-        {f.edtTrita, NavDir::Up, "edtDeutera"},
-        {f.FJColor, NavDir::Next, "sbtnFore"},
-        {f.Edit2, NavDir::Down, "tbBR"},
-        {f.chkFGSync, NavDir::Up, "Edit1"},
+        {Child<TAccTrackBar>(f, "tbFB"), NavDir::Next, "FREdit"},
+        {Child<TAccEdit>(f, "FREdit"), NavDir::Right, "tbBR"},
+        {Child<TAccTrackBar>(f, "tbBR"), NavDir::Left, "FREdit"},
+        {Child<TAccEdit>(f, "FVEdit"), NavDir::Next, "S_FALSE"},
+        {Child<TColorDrop>(f, "BColor"), NavDir::Previous, "FVEdit"},
+        {Child<TAccTrackBar>(f, "tbFB"), NavDir::Right, "FBEdit"},
+        {Child<TAccEdit>(f, "FSEdit"), NavDir::Previous, "FHEdit"},
+        {Child<TAccEdit>(f, "FSEdit"), NavDir::Up, "FHEdit"},
+        {Child<TAccEdit>(f, "edtNormal_T"), NavDir::Right, "Memo1"},
+        {Child<TAccEdit>(f, "edtNormal_T2"), NavDir::Right, "Memo1"},
+        {Child<TAccEdit>(f, "edtNormal_LT"), NavDir::Right, "Memo1"},
+        {Child<TAccEdit>(f, "edtNormal_LT2"), NavDir::Right, "Memo1"},
+        {Child<TAccMemo>(f, "Memo1"), NavDir::Next, "btnCopyRes"},
+        {Child<TAccLabeledEdit>(f, "edtNormal2"), NavDir::Next, "edtProta"},
+        {Child<TAccLabeledEdit>(f, "edtTrita"), NavDir::Up, "edtDeutera"},
+        {Child<TColorDrop>(f, "FJColor"), NavDir::Next, "sbtnFore"},
+        {Child<TAccMaskEdit>(f, "Edit2"), NavDir::Down, "tbBR"},
+        {Child<TTransCheckBox>(f, "chkFGSync"), NavDir::Up, "Edit1"},
         // The group boxes have no links: their children are found by position.
-        {f.gbFore, NavDir::Next, "S_FALSE"},
-        {f.gbResNormal, NavDir::FirstChild, "child 1"},
+        {Child<TAccGroupBox>(f, "gbFore"), NavDir::Next, "S_FALSE"},
+        {Child<TAccGroupBox>(f, "gbResNormal"), NavDir::FirstChild, "child 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.from->objectName().toStdString());
         EXPECT_EQ(Navigate(c.from, c.direction), c.to);
     }
     // A push button follows no links at all.
-    EXPECT_EQ(Navigate(f.btnCopyRes, NavDir::Next), "no link");
+    EXPECT_EQ(Navigate(Child<TAccButton>(f, "btnCopyRes"), NavDir::Next), "no link");
 }
 
 TEST_F(AccessibleNamesTest, ThePickerButtonsNameTheirKeys) {
     TMainForm& f = Create();
-    for (const auto& [button, key] : {std::pair{f.sbtnFore, "F11"}, std::pair{f.sbtnBack, "F12"}}) {
+    for (const auto& [button, key] : {std::pair{Child<TPickerButton>(f, "sbtnFore"), "F11"},
+                                      std::pair{Child<TPickerButton>(f, "sbtnBack"), "F12"}}) {
         QString text;
         button->get_accDefaultAction(acc::ChildIdSelf, text);
         EXPECT_EQ(text, "Button Click");
@@ -73,11 +74,11 @@ TEST_F(AccessibleNamesTest, ThePickerButtonsNameTheirKeys) {
         EXPECT_EQ(text, key);
     }
     QString shortcut;
-    Acc(f.tbFR).get_accKeyboardShortcut(acc::ChildIdSelf, shortcut);
+    Acc(Child<TAccTrackBar>(f, "tbFR")).get_accKeyboardShortcut(acc::ChildIdSelf, shortcut);
     EXPECT_EQ(shortcut, "");
     // Names stay in English whatever the language.
-    EXPECT_EQ(Acc(f.gbResBlind).AccName(), "Result Blindness Group ");
-    EXPECT_EQ(Acc(f.tbBS).AccName(), "Back Saturation Slider");
+    EXPECT_EQ(Acc(Child<TAccGroupBox>(f, "gbResBlind")).AccName(), "Result Blindness Group ");
+    EXPECT_EQ(Acc(Child<TAccTrackBar>(f, "tbBS")).AccName(), "Back Saturation Slider");
 }
 
 } // namespace

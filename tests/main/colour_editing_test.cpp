@@ -19,10 +19,16 @@ protected:
         WriteFile(settings_, "[Options]\r\nRGBSlider=1\r\nHSVSlider=1\r\n");
     }
 
-    TColor Fore() { return form_->FJColor->ActiveColor(); }
-    Rgb ForeSliders() { return {form_->tbFR->value(), form_->tbFG->value(), form_->tbFB->value()}; }
+    TColor Fore() { return Child<TColorDrop>(*form_, "FJColor")->ActiveColor(); }
+    Rgb ForeSliders() {
+        return {Child<TAccTrackBar>(*form_, "tbFR")->value(),
+                Child<TAccTrackBar>(*form_, "tbFG")->value(),
+                Child<TAccTrackBar>(*form_, "tbFB")->value()};
+    }
     Rgb ForeHSVSliders() {
-        return {form_->tbFH->value(), form_->tbFS->value(), form_->tbFV->value()};
+        return {Child<TAccTrackBar>(*form_, "tbFH")->value(),
+                Child<TAccTrackBar>(*form_, "tbFS")->value(),
+                Child<TAccTrackBar>(*form_, "tbFV")->value()};
     }
 };
 
@@ -30,158 +36,160 @@ TEST_F(ColourEditingTest, SyncMovesTheThreeSlidersTogetherOrNotAtAll) {
     const struct {
         const char* name;
         const char* start;
-        TAccTrackBar* TMainForm::*slider;
+        const char* slider;
         Qt::Key key;
         int presses;
         Rgb expected;
     } cases[] = {
         {"red 10 to 40 moves green and blue along",
          "0A141E",
-         &TMainForm::tbFR,
+         "tbFR",
          Qt::Key_PageUp,
          3,
          {40, 50, 60}},
         {"green would push red to 260: refused",
          "FA6464",
-         &TMainForm::tbFG,
+         "tbFG",
          Qt::Key_PageUp,
          1,
          {250, 100, 100}},
-        {"red reaches exactly 255", "F56464", &TMainForm::tbFR, Qt::Key_PageUp, 1, {255, 110, 110}},
-        {"red reaches exactly 0", "0A6432", &TMainForm::tbFR, Qt::Key_PageDown, 1, {0, 90, 40}},
+        {"red reaches exactly 255", "F56464", "tbFR", Qt::Key_PageUp, 1, {255, 110, 110}},
+        {"red reaches exactly 0", "0A6432", "tbFR", Qt::Key_PageDown, 1, {0, 90, 40}},
         {"green would pull blue below 0: refused",
          "1E1405",
-         &TMainForm::tbFG,
+         "tbFG",
          Qt::Key_PageDown,
          1,
          {30, 20, 5}},
         // The slider itself stops at 0, so it moved by 5 only.
-        {"blue stops at 0", "1E1405", &TMainForm::tbFB, Qt::Key_PageDown, 1, {25, 15, 0}},
+        {"blue stops at 0", "1E1405", "tbFB", Qt::Key_PageDown, 1, {25, 15, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TMainForm& f = Show();
-        TypeOver(f.Edit1, c.start);
-        f.chkFGSync->setChecked(true);
-        Press(f.*c.slider, c.key, c.presses);
+        TypeOver(Child<TAccMaskEdit>(f, "Edit1"), c.start);
+        Child<TTransCheckBox>(f, "chkFGSync")->setChecked(true);
+        Press(Child<TAccTrackBar>(f, c.slider), c.key, c.presses);
         EXPECT_EQ(ForeSliders(), c.expected);
         EXPECT_EQ(Channels(Fore()), c.expected);
-        EXPECT_EQ(f.FREdit->text(), QString::number(c.expected[0]));
+        EXPECT_EQ(Child<TAccEdit>(f, "FREdit")->text(), QString::number(c.expected[0]));
     }
 }
 
 TEST_F(ColourEditingTest, WithoutSyncOneSliderMovesAlone) {
     TMainForm& f = Show();
-    TypeOver(f.Edit1, "0A141E");
-    Press(f.tbFG, Qt::Key_PageUp);
+    TypeOver(Child<TAccMaskEdit>(f, "Edit1"), "0A141E");
+    Press(Child<TAccTrackBar>(f, "tbFG"), Qt::Key_PageUp);
     EXPECT_EQ(Channels(Fore()), (Rgb{10, 30, 30}));
-    EXPECT_EQ(f.Edit1->text(), "#0A1E1E");
+    EXPECT_EQ(Child<TAccMaskEdit>(f, "Edit1")->text(), "#0A1E1E");
 }
 
 TEST_F(ColourEditingTest, NumberFieldsAreClampedAndRewritten) {
     TMainForm& f = Show();
-    TypeOver(f.FREdit, "300");
+    TypeOver(Child<TAccEdit>(f, "FREdit"), "300");
     EXPECT_EQ(RedOf(Fore()), 255);
-    EXPECT_EQ(f.FREdit->text(), "255");
-    EXPECT_EQ(f.tbFR->value(), 255);
+    EXPECT_EQ(Child<TAccEdit>(f, "FREdit")->text(), "255");
+    EXPECT_EQ(Child<TAccTrackBar>(f, "tbFR")->value(), 255);
 
-    TypeOver(f.FREdit, "007");
+    TypeOver(Child<TAccEdit>(f, "FREdit"), "007");
     EXPECT_EQ(RedOf(Fore()), 7);
-    EXPECT_EQ(f.FREdit->text(), "7");
+    EXPECT_EQ(Child<TAccEdit>(f, "FREdit")->text(), "7");
 
     // Deleting every digit counts as 0; the field is rewritten only when the colour changed.
-    Press(f.FREdit, Qt::Key_Backspace);
+    Press(Child<TAccEdit>(f, "FREdit"), Qt::Key_Backspace);
     EXPECT_EQ(RedOf(Fore()), 0);
-    EXPECT_EQ(f.FREdit->text(), "0");
-    Press(f.FREdit, Qt::Key_Backspace);
-    EXPECT_EQ(f.FREdit->text(), "");
+    EXPECT_EQ(Child<TAccEdit>(f, "FREdit")->text(), "0");
+    Press(Child<TAccEdit>(f, "FREdit"), Qt::Key_Backspace);
+    EXPECT_EQ(Child<TAccEdit>(f, "FREdit")->text(), "");
 
     // Letters never get in.
-    TypeOver(f.FGEdit, "a1b");
-    EXPECT_EQ(f.FGEdit->text(), "1");
+    TypeOver(Child<TAccEdit>(f, "FGEdit"), "a1b");
+    EXPECT_EQ(Child<TAccEdit>(f, "FGEdit")->text(), "1");
     EXPECT_EQ(GreenOf(Fore()), 1);
 }
 
 TEST_F(ColourEditingTest, HexFieldTakesTheColourAtTheSixthValidDigit) {
     TMainForm& f = Show();
     const auto evaluations = CountEvaluations(f);
-    TypeOver(f.Edit1, "12345");
+    TypeOver(Child<TAccMaskEdit>(f, "Edit1"), "12345");
     EXPECT_EQ(Fore(), clBlack);
-    TypeOver(f.Edit1, "12345G");
-    EXPECT_EQ(f.Edit1->text(), "#12345G");
+    TypeOver(Child<TAccMaskEdit>(f, "Edit1"), "12345G");
+    EXPECT_EQ(Child<TAccMaskEdit>(f, "Edit1")->text(), "#12345G");
     EXPECT_EQ(Fore(), clBlack);
     EXPECT_EQ(evaluations->count(), 0);
 
-    Press(f.Edit1, Qt::Key_Backspace);
-    QTest::keyClicks(f.Edit1, "6");
+    Press(Child<TAccMaskEdit>(f, "Edit1"), Qt::Key_Backspace);
+    QTest::keyClicks(Child<TAccMaskEdit>(f, "Edit1"), "6");
     EXPECT_EQ(Channels(Fore()), (Rgb{0x12, 0x34, 0x56}));
-    EXPECT_EQ(f.Edit1->text(), "#123456");
+    EXPECT_EQ(Child<TAccMaskEdit>(f, "Edit1")->text(), "#123456");
     EXPECT_EQ(evaluations->count(), 1);
 
-    TypeOver(f.Edit2, "abcdef");
-    EXPECT_EQ(Channels(f.BColor->ActiveColor()), (Rgb{0xAB, 0xCD, 0xEF}));
-    EXPECT_EQ(f.Edit2->text(), "#ABCDEF");
+    TypeOver(Child<TAccMaskEdit>(f, "Edit2"), "abcdef");
+    EXPECT_EQ(Channels(Child<TColorDrop>(f, "BColor")->ActiveColor()), (Rgb{0xAB, 0xCD, 0xEF}));
+    EXPECT_EQ(Child<TAccMaskEdit>(f, "Edit2")->text(), "#ABCDEF");
 }
 
 TEST_F(ColourEditingTest, EnterInAHexFieldIsSwallowed) {
     TMainForm& f = Show();
-    TypeOver(f.Edit1, "123456");
-    QSignalSpy returns(f.Edit1, &QLineEdit::returnPressed);
+    TypeOver(Child<TAccMaskEdit>(f, "Edit1"), "123456");
+    QSignalSpy returns(Child<TAccMaskEdit>(f, "Edit1"), &QLineEdit::returnPressed);
     const auto evaluations = CountEvaluations(f);
-    Press(f.Edit1, Qt::Key_Return);
-    Press(f.Edit1, Qt::Key_Enter);
+    Press(Child<TAccMaskEdit>(f, "Edit1"), Qt::Key_Return);
+    Press(Child<TAccMaskEdit>(f, "Edit1"), Qt::Key_Enter);
     EXPECT_EQ(returns.count(), 0);
-    EXPECT_EQ(f.Edit1->text(), "#123456");
+    EXPECT_EQ(Child<TAccMaskEdit>(f, "Edit1")->text(), "#123456");
     EXPECT_EQ(evaluations->count(), 0);
 }
 
 TEST_F(ColourEditingTest, HueOfAGreyMovesOnlyTheHueField) {
     TMainForm& f = Show();
-    TypeOver(f.Edit1, "808080");
+    TypeOver(Child<TAccMaskEdit>(f, "Edit1"), "808080");
     const Rgb hsv = ForeHSVSliders();
     const auto evaluations = CountEvaluations(f);
-    Press(f.tbFH, Qt::Key_Right, 3);
+    Press(Child<TAccTrackBar>(f, "tbFH"), Qt::Key_Right, 3);
     EXPECT_EQ(Channels(Fore()), (Rgb{128, 128, 128}));
-    EXPECT_EQ(f.FHEdit->text(), "3");
+    EXPECT_EQ(Child<TAccEdit>(f, "FHEdit")->text(), "3");
     EXPECT_EQ(ForeHSVSliders(), (Rgb{3, hsv[1], hsv[2]}));
     EXPECT_EQ(evaluations->count(), 3);
 }
 
 TEST_F(ColourEditingTest, HSVSlidersKeepTheUsersPositionsUntilAnotherControlChanges) {
     TMainForm& f = Show();
-    TypeOver(f.FVEdit, "100");
-    TypeOver(f.FSEdit, "50");
+    TypeOver(Child<TAccEdit>(f, "FVEdit"), "100");
+    TypeOver(Child<TAccEdit>(f, "FSEdit"), "50");
     EXPECT_EQ(Channels(Fore()), (Rgb{255, 128, 128}));
     // Converting (255, 128, 128) back gives saturation 49; the slider stays where it was put.
     EXPECT_EQ(ForeHSVSliders(), (Rgb{0, 50, 100}));
-    EXPECT_EQ(f.FSEdit->text(), "50");
+    EXPECT_EQ(Child<TAccEdit>(f, "FSEdit")->text(), "50");
 
     // Any other control, of either side, recomputes both sides.
-    TypeOver(f.BGEdit, "0");
+    TypeOver(Child<TAccEdit>(f, "BGEdit"), "0");
     EXPECT_EQ(ForeHSVSliders(), (Rgb{0, 49, 100}));
-    EXPECT_EQ(f.FSEdit->text(), "49");
-    EXPECT_EQ((Rgb{f.tbBH->value(), f.tbBS->value(), f.tbBV->value()}), (Rgb{300, 100, 100}));
+    EXPECT_EQ(Child<TAccEdit>(f, "FSEdit")->text(), "49");
+    EXPECT_EQ((Rgb{Child<TAccTrackBar>(f, "tbBH")->value(), Child<TAccTrackBar>(f, "tbBS")->value(),
+                   Child<TAccTrackBar>(f, "tbBV")->value()}),
+              (Rgb{300, 100, 100}));
 }
 
 // A hex colour re-applied unchanged starts no change, so the next HSV move is still one.
 TEST_F(ColourEditingTest, AnUnchangedColourLeavesNoOriginBehind) {
     TMainForm& f = Show();
-    TypeOver(f.Edit1, "808080");
-    Press(f.Edit1, Qt::Key_Return);
-    TypeOver(f.FREdit, "128");
+    TypeOver(Child<TAccMaskEdit>(f, "Edit1"), "808080");
+    Press(Child<TAccMaskEdit>(f, "Edit1"), Qt::Key_Return);
+    TypeOver(Child<TAccEdit>(f, "FREdit"), "128");
     EXPECT_EQ(f.iEventCtrl, TMainForm::kNoOrigin);
-    Press(f.tbFH, Qt::Key_Right);
-    EXPECT_EQ(f.tbFH->value(), 1);
-    EXPECT_EQ(f.FHEdit->text(), "1");
+    Press(Child<TAccTrackBar>(f, "tbFH"), Qt::Key_Right);
+    EXPECT_EQ(Child<TAccTrackBar>(f, "tbFH")->value(), 1);
+    EXPECT_EQ(Child<TAccEdit>(f, "FHEdit")->text(), "1");
 }
 
 TEST_F(ColourEditingTest, HueFieldIsClampedTo360) {
     TMainForm& f = Show();
-    TypeOver(f.FVEdit, "100");
-    TypeOver(f.FSEdit, "100");
-    TypeOver(f.FHEdit, "400");
-    EXPECT_EQ(f.tbFH->value(), 360);
-    EXPECT_EQ(f.FHEdit->text(), "360");
+    TypeOver(Child<TAccEdit>(f, "FVEdit"), "100");
+    TypeOver(Child<TAccEdit>(f, "FSEdit"), "100");
+    TypeOver(Child<TAccEdit>(f, "FHEdit"), "400");
+    EXPECT_EQ(Child<TAccTrackBar>(f, "tbFH")->value(), 360);
+    EXPECT_EQ(Child<TAccEdit>(f, "FHEdit")->text(), "360");
     EXPECT_EQ(Channels(Fore()), (Rgb{255, 0, 0}));
 }
 
@@ -192,28 +200,29 @@ TEST_F(ColourEditingTest, EveryActionEvaluatesOnce) {
         std::function<void()> action;
         int evaluations;
     } cases[] = {
-        {"typing a hex colour", [&f] { TypeOver(f.Edit1, "102030"); }, 1},
-        {"a slider step", [&f] { Press(f.tbBG, Qt::Key_Left); }, 1},
+        {"typing a hex colour", [&f] { TypeOver(Child<TAccMaskEdit>(f, "Edit1"), "102030"); }, 1},
+        {"a slider step", [&f] { Press(Child<TAccTrackBar>(f, "tbBG"), Qt::Key_Left); }, 1},
         {"a Sync step",
          [&f] {
-             f.chkFGSync->setChecked(true);
-             Press(f.tbFR, Qt::Key_Right);
-             f.chkFGSync->setChecked(false);
+             Child<TTransCheckBox>(f, "chkFGSync")->setChecked(true);
+             Press(Child<TAccTrackBar>(f, "tbFR"), Qt::Key_Right);
+             Child<TTransCheckBox>(f, "chkFGSync")->setChecked(false);
          },
          1},
-        {"a digit in a number field", [&f] { TypeOver(f.FBEdit, "7"); }, 1},
-        {"an HSV slider step", [&f] { Press(f.tbBV, Qt::Key_Left); }, 1},
-        {"an HSV number", [&f] { TypeOver(f.BSEdit, "9"); }, 1},
+        {"a digit in a number field", [&f] { TypeOver(Child<TAccEdit>(f, "FBEdit"), "7"); }, 1},
+        {"an HSV slider step", [&f] { Press(Child<TAccTrackBar>(f, "tbBV"), Qt::Key_Left); }, 1},
+        {"an HSV number", [&f] { TypeOver(Child<TAccEdit>(f, "BSEdit"), "9"); }, 1},
         {"a palette choice",
          [&f] {
-             f.BColor->Drop();
+             Child<TColorDrop>(f, "BColor")->Drop();
              TJColorPickFrm2::Instance().PaletteButton(3 * 8 + 2).Click();
          },
          1},
         {"a colour written over accessibility",
-         [&f] { acc::AccControlOf(f.FJColor)->put_accValue(0, "#00FF00"); }, 1},
-        {"the same colour again", [&f] { TypeOver(f.Edit1, "00FF00"); }, 0},
-        {"the colour-blind view", [&f] { f.chkblind->click(); }, 0},
+         [&f] { acc::AccControlOf(Child<TColorDrop>(f, "FJColor"))->put_accValue(0, "#00FF00"); },
+         1},
+        {"the same colour again", [&f] { TypeOver(Child<TAccMaskEdit>(f, "Edit1"), "00FF00"); }, 0},
+        {"the colour-blind view", [&f] { Child<TTransCheckBox>(f, "chkblind")->click(); }, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -228,9 +237,9 @@ TEST_F(ColourEditingTest, EveryActionEvaluatesOnce) {
 TEST_F(ColourEditingTest, FunctionKeysOpenThePalettesAndStartTheEyedropper) {
     TMainForm& f = Show();
     TJColorPickFrm2& popup = TJColorPickFrm2::Instance();
-    for (TColorDrop* drop : {f.FJColor, f.BColor}) {
+    for (TColorDrop* drop : {Child<TColorDrop>(f, "FJColor"), Child<TColorDrop>(f, "BColor")}) {
         SCOPED_TRACE(drop->objectName().toStdString());
-        QTest::keyClick(&f, drop == f.FJColor ? Qt::Key_F9 : Qt::Key_F10);
+        QTest::keyClick(&f, drop == Child<TColorDrop>(f, "FJColor") ? Qt::Key_F9 : Qt::Key_F10);
         ASSERT_TRUE(QTest::qWaitFor([&] { return popup.isActiveWindow(); }));
         EXPECT_EQ(popup.pos(), drop->mapToGlobal(QPoint(0, drop->height())));
         QTest::keyClick(&popup, Qt::Key_Escape);

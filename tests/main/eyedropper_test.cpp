@@ -33,26 +33,29 @@ TEST_F(EyedropperTest, DuringAPickOnlyThePickedSidesDropDownChanges) {
         const char* name;
         std::function<void(TMainForm&)> start;
         bool fore;
-        TColorDrop* TMainForm::*drop;
-        TAccMaskEdit* TMainForm::*hexEdit;
-        TAccTrackBar* TMainForm::*redSlider;
-        TColorDrop* TMainForm::*otherDrop;
+        const char* drop;
+        const char* hexEdit;
+        const char* redSlider;
+        const char* otherDrop;
     } sides[] = {
-        {"F11", [](TMainForm& f) { QTest::keyClick(&f, Qt::Key_F11); }, true, &TMainForm::FJColor,
-         &TMainForm::Edit1, &TMainForm::tbFR, &TMainForm::BColor},
+        {"F11", [](TMainForm& f) { QTest::keyClick(&f, Qt::Key_F11); }, true, "FJColor", "Edit1",
+         "tbFR", "BColor"},
         // The main part of the split button, left of its menu arrow.
         {"the background's button",
-         [](TMainForm& f) { QTest::mouseClick(f.sbtnBack, Qt::LeftButton, {}, QPoint(5, 5)); },
-         false, &TMainForm::BColor, &TMainForm::Edit2, &TMainForm::tbBR, &TMainForm::FJColor},
+         [](TMainForm& f) {
+             QTest::mouseClick(Child<TPickerButton>(f, "sbtnBack"), Qt::LeftButton, {},
+                               QPoint(5, 5));
+         },
+         false, "BColor", "Edit2", "tbBR", "FJColor"},
     };
     // A colour the screen does not show, so every sample changes the drop-down.
     const TColor unseen = HexToColor("#123457");
     for (const auto& side : sides) {
         SCOPED_TRACE(side.name);
         TMainForm& f = Show();
-        TypeOver(f.*side.hexEdit, "123457");
-        const TColor other = (f.*side.otherDrop)->ActiveColor();
-        const QString report = f.Memo1->toPlainText();
+        TypeOver(Child<TAccMaskEdit>(f, side.hexEdit), "123457");
+        const TColor other = Child<TColorDrop>(f, side.otherDrop)->ActiveColor();
+        const QString report = Child<TAccMemo>(f, "Memo1")->toPlainText();
         QSignalSpy sampled(f.PickForm.get(), &TPickForm::ColorSampled);
         const auto evaluations = CountEvaluations(f);
 
@@ -64,20 +67,21 @@ TEST_F(EyedropperTest, DuringAPickOnlyThePickedSidesDropDownChanges) {
             ASSERT_FALSE(sampled.isEmpty());
             const TColor live = sampled.back().at(1).value<TColor>();
             ASSERT_NE(live, unseen);
-            EXPECT_EQ((f.*side.drop)->ActiveColor(), live);
+            EXPECT_EQ(Child<TColorDrop>(f, side.drop)->ActiveColor(), live);
         }
-        EXPECT_EQ((f.*side.otherDrop)->ActiveColor(), other);
-        EXPECT_EQ((f.*side.hexEdit)->text(), "#123457");
-        EXPECT_EQ((f.*side.redSlider)->value(), 0x12);
-        EXPECT_EQ(f.Memo1->toPlainText(), report);
+        EXPECT_EQ(Child<TColorDrop>(f, side.otherDrop)->ActiveColor(), other);
+        EXPECT_EQ(Child<TAccMaskEdit>(f, side.hexEdit)->text(), "#123457");
+        EXPECT_EQ(Child<TAccTrackBar>(f, side.redSlider)->value(), 0x12);
+        EXPECT_EQ(Child<TAccMemo>(f, "Memo1")->toPlainText(), report);
         EXPECT_EQ(evaluations->count(), 0);
 
         EndPick(f);
         EXPECT_EQ(evaluations->count(), 1);
-        const TColor picked = (f.*side.drop)->ActiveColor();
-        EXPECT_EQ((f.*side.hexEdit)->text(), QString::fromStdString(ColorToHex(picked)));
-        EXPECT_EQ((f.*side.redSlider)->value(), RedOf(picked));
-        EXPECT_NE(f.Memo1->toPlainText(), report);
+        const TColor picked = Child<TColorDrop>(f, side.drop)->ActiveColor();
+        EXPECT_EQ(Child<TAccMaskEdit>(f, side.hexEdit)->text(),
+                  QString::fromStdString(ColorToHex(picked)));
+        EXPECT_EQ(Child<TAccTrackBar>(f, side.redSlider)->value(), RedOf(picked));
+        EXPECT_NE(Child<TAccMemo>(f, "Memo1")->toPlainText(), report);
     }
 }
 
@@ -95,31 +99,34 @@ TEST_F(EyedropperTest, EachSideKeepsTheSampleSizeChosenInItsMenu) {
     TMainForm& f = Show();
     EXPECT_EQ(f.Dither1, 1);
     EXPECT_EQ(f.Dither2, 1);
-    f.mnufgPx[2]->trigger();
-    f.mnubgPx[7]->trigger();
+    Child<QAction>(f, "mnufg3px")->trigger();
+    Child<QAction>(f, "mnubg8px")->trigger();
     EXPECT_EQ(f.Dither1, 3);
     EXPECT_EQ(f.Dither2, 8);
 
     // An opening menu checks the size in force; a size out of range checks one pixel.
     const struct {
-        QMenu* TMainForm::*menu;
+        const char* menu;
         std::uint8_t TMainForm::*size;
-        std::array<QAction*, 8> TMainForm::*items;
+        const char* itemPrefix;
         int setTo;
         int checked;
     } cases[] = {
-        {&TMainForm::PopupMenu1, &TMainForm::Dither1, &TMainForm::mnufgPx, 5, 5},
-        {&TMainForm::PopupMenu2, &TMainForm::Dither2, &TMainForm::mnubgPx, 2, 2},
-        {&TMainForm::PopupMenu1, &TMainForm::Dither1, &TMainForm::mnufgPx, 0, 1},
-        {&TMainForm::PopupMenu2, &TMainForm::Dither2, &TMainForm::mnubgPx, 9, 1},
+        {"PopupMenu1", &TMainForm::Dither1, "mnufg", 5, 5},
+        {"PopupMenu2", &TMainForm::Dither2, "mnubg", 2, 2},
+        {"PopupMenu1", &TMainForm::Dither1, "mnufg", 0, 1},
+        {"PopupMenu2", &TMainForm::Dither2, "mnubg", 9, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.setTo);
         f.*c.size = static_cast<std::uint8_t>(c.setTo);
-        (f.*c.menu)->popup(f.pos());
-        for (int n = 1; n <= 8; ++n)
-            EXPECT_EQ((f.*c.items)[n - 1]->isChecked(), n == c.checked) << n;
-        (f.*c.menu)->hide();
+        QMenu* menu = Child<QMenu>(f, c.menu);
+        menu->popup(f.pos());
+        for (int n = 1; n <= 8; ++n) {
+            const QString item = QStringLiteral("%1%2px").arg(QLatin1String(c.itemPrefix)).arg(n);
+            EXPECT_EQ(Child<QAction>(f, item)->isChecked(), n == c.checked) << n;
+        }
+        menu->hide();
     }
 }
 

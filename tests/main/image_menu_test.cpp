@@ -13,7 +13,7 @@ class ImageMenuTest : public MainFormTest {};
 TEST_F(ImageMenuTest, SelectImageFileOpensTheWindowWithoutStayOnTop) {
     TMainForm& form = Create();
     form.show();
-    form.mnuOnTop->trigger(); // checks it
+    Child<QAction>(form, "mnuOnTop")->trigger(); // checks it
     ASSERT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
 
     bool onTopMeanwhile = true;
@@ -23,7 +23,7 @@ TEST_F(ImageMenuTest, SelectImageFileOpensTheWindowWithoutStayOnTop) {
         caption = window->windowTitle();
         window->close();
     });
-    form.mnuSelIMG->trigger();
+    Child<QAction>(form, "mnuSelIMG")->trigger();
     EXPECT_EQ(opened.Times(), 1);
     EXPECT_EQ(caption, "Image file convert");
     EXPECT_FALSE(onTopMeanwhile);

@@ -13,21 +13,21 @@ namespace {
 
 QStringList ItemTexts(const TMainForm& form) {
     QStringList texts;
-    for (const QAction* item : form.mnuLang->actions())
+    for (const QAction* item : Child<QMenu>(form, "mnuLang")->actions())
         texts.append(item->text());
     return texts;
 }
 
 QStringList CheckedItems(const TMainForm& form) {
     QStringList texts;
-    for (const QAction* item : form.mnuLang->actions())
+    for (const QAction* item : Child<QMenu>(form, "mnuLang")->actions())
         if (item->isChecked())
             texts.append(item->text());
     return texts;
 }
 
 QAction* Item(const TMainForm& form, const QString& text) {
-    for (QAction* item : form.mnuLang->actions())
+    for (QAction* item : Child<QMenu>(form, "mnuLang")->actions())
         if (item->text() == text)
             return item;
     return nullptr;
@@ -70,10 +70,10 @@ TEST_F(LanguageMenuTest, ListsTheFilesInFileSystemOrderWithTheStoredOneChecked) 
     QStringList expected;
     for (const QString& file : DirectoryOrder(app_ + "/Lang"))
         expected.append(file == "Default.ini" ? "English" : "Lang-" + file.chopped(4));
-    EXPECT_TRUE(form.mnuLang->menuAction()->isVisible());
+    EXPECT_TRUE(Child<QMenu>(form, "mnuLang")->menuAction()->isVisible());
     EXPECT_EQ(ItemTexts(form), expected);
     EXPECT_EQ(CheckedItems(form), QStringList{"Lang-mu"});
-    EXPECT_EQ(form.gbFore->title(), "Fore-mu");
+    EXPECT_EQ(Child<TAccGroupBox>(form, "gbFore")->title(), "Fore-mu");
 }
 
 TEST_F(LanguageMenuTest, ChoosingALanguageRecaptionsAndStoresItWithTheFont) {
@@ -81,7 +81,7 @@ TEST_F(LanguageMenuTest, ChoosingALanguageRecaptionsAndStoresItWithTheFont) {
     EXPECT_EQ(CheckedItems(form), QStringList{"English"});
     Item(form, "Lang-beta")->trigger();
     EXPECT_EQ(CheckedItems(form), QStringList{"Lang-beta"});
-    EXPECT_EQ(form.gbFore->title(), "Fore-beta");
+    EXPECT_EQ(Child<TAccGroupBox>(form, "gbFore")->title(), "Fore-beta");
     EXPECT_EQ(TranslationPath(), app_ + "/Lang/beta.ini");
     const IniFile settings(settings_);
     EXPECT_EQ(settings.ReadString("Settings", "LangFile", ""), "beta.ini");
@@ -101,7 +101,7 @@ TEST_F(LanguageMenuTest, AStoredNameInOtherLetterCaseIsTheSameLanguage) {
     StoreLanguage("OMEGA.INI");
     TMainForm& form = Create();
     EXPECT_EQ(CheckedItems(form), QStringList{"Lang-omega"});
-    EXPECT_EQ(form.gbFore->title(), "Fore-omega");
+    EXPECT_EQ(Child<TAccGroupBox>(form, "gbFore")->title(), "Fore-omega");
     Item(form, "Lang-omega")->trigger();
     EXPECT_EQ(IniFile(settings_).ReadString("Settings", "LangFile", ""), "OMEGA.INI");
 }
@@ -110,7 +110,7 @@ TEST_F(LanguageMenuTest, AStoredFileThatIsGoneLeavesNothingChecked) {
     StoreLanguage("gone.ini");
     const TMainForm& form = Create();
     EXPECT_EQ(CheckedItems(form), QStringList{});
-    EXPECT_EQ(form.gbFore->title(), "Foreground");
+    EXPECT_EQ(Child<TAccGroupBox>(form, "gbFore")->title(), "Foreground");
 }
 
 TEST_F(LanguageMenuTest, ASingleFileIsAlwaysChecked) {
@@ -129,12 +129,12 @@ TEST_F(MainFormTest, TheBuiltProgramOffersEnglishGermanAndJapanese) {
     EXPECT_EQ(names, (QStringList{"Deutsch", "English", "日本語"}));
 
     Item(form, "Deutsch")->trigger();
-    EXPECT_EQ(form.gbFore->title(), "Vordergrund");
-    EXPECT_EQ(form.mnuLang->title(), "Deutsch");
+    EXPECT_EQ(Child<TAccGroupBox>(form, "gbFore")->title(), "Vordergrund");
+    EXPECT_EQ(Child<QMenu>(form, "mnuLang")->title(), "Deutsch");
     EXPECT_EQ(form.windowTitle(), "Tintwise");
     Item(form, "日本語")->trigger();
-    EXPECT_EQ(form.gbFore->title(), "前景色");
-    EXPECT_EQ(form.mnuOptions->title(), "オプション");
+    EXPECT_EQ(Child<TAccGroupBox>(form, "gbFore")->title(), "前景色");
+    EXPECT_EQ(Child<QMenu>(form, "mnuOptions")->title(), "オプション");
     EXPECT_EQ(IniFile(settings_).ReadString("Settings", "LangFile", ""), "Japanese.ini");
 }
 

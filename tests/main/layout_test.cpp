@@ -34,25 +34,33 @@ TEST_F(LayoutTest, SliderOptionsStackTheGridsAndBothGroupsStayEqual) {
         SCOPED_TRACE(c.options);
         WriteFile(settings_, QByteArray("[Options]\r\n") + c.options + "\r\n");
         TMainForm& f = Show();
-        EXPECT_EQ(f.grdFRGB->isVisible(), c.rgb);
-        EXPECT_EQ(f.grdBRGB->isVisible(), c.rgb);
-        EXPECT_EQ(f.grdFHSV->isVisible(), c.hsv);
-        EXPECT_EQ(f.grdBHSV->isVisible(), c.hsv);
-        const QWidget* last = f.grdFHex;
-        for (const QWidget* grid : {f.grdFRGB, f.grdFHSV}) {
+        EXPECT_EQ(Child<TGridPanel>(f, "grdFRGB")->isVisible(), c.rgb);
+        EXPECT_EQ(Child<TGridPanel>(f, "grdBRGB")->isVisible(), c.rgb);
+        EXPECT_EQ(Child<TGridPanel>(f, "grdFHSV")->isVisible(), c.hsv);
+        EXPECT_EQ(Child<TGridPanel>(f, "grdBHSV")->isVisible(), c.hsv);
+        const QWidget* last = Child<TGridPanel>(f, "grdFHex");
+        for (const QWidget* grid :
+             {Child<TGridPanel>(f, "grdFRGB"), Child<TGridPanel>(f, "grdFHSV")}) {
             if (grid->isVisible()) {
                 EXPECT_EQ(grid->y(), Bottom(last)) << grid->objectName().toStdString();
-                EXPECT_EQ(grid->height(), 3 * f.grdFHex->height());
+                EXPECT_EQ(grid->height(), 3 * Child<TGridPanel>(f, "grdFHex")->height());
                 last = grid;
             }
         }
-        EXPECT_EQ(f.gbFore->height(), Bottom(last) + 10);
-        EXPECT_EQ(f.gbBack->geometry(), f.gbFore->geometry().translated(f.gbFore->width() + 6, 0));
-        EXPECT_EQ(f.grdBRGB->geometry(), f.grdFRGB->geometry());
-        EXPECT_EQ(f.grdBHSV->geometry(), f.grdFHSV->geometry());
-        EXPECT_EQ(f.gbResNormal->y(), Bottom(f.gbFore) + 5);
+        EXPECT_EQ(Child<TAccGroupBox>(f, "gbFore")->height(), Bottom(last) + 10);
+        EXPECT_EQ(Child<TAccGroupBox>(f, "gbBack")->geometry(),
+                  Child<TAccGroupBox>(f, "gbFore")
+                      ->geometry()
+                      .translated(Child<TAccGroupBox>(f, "gbFore")->width() + 6, 0));
+        EXPECT_EQ(Child<TGridPanel>(f, "grdBRGB")->geometry(),
+                  Child<TGridPanel>(f, "grdFRGB")->geometry());
+        EXPECT_EQ(Child<TGridPanel>(f, "grdBHSV")->geometry(),
+                  Child<TGridPanel>(f, "grdFHSV")->geometry());
+        EXPECT_EQ(Child<TAccGroupBox>(f, "gbResNormal")->y(),
+                  Bottom(Child<TAccGroupBox>(f, "gbFore")) + 5);
         EXPECT_EQ(f.centralWidget()->size(),
-                  QSize(Right(f.gbBack) + 10, Bottom(f.gbResNormal) + 10));
+                  QSize(Right(Child<TAccGroupBox>(f, "gbBack")) + 10,
+                        Bottom(Child<TAccGroupBox>(f, "gbResNormal")) + 10));
     }
 }
 
@@ -60,12 +68,12 @@ TEST_F(LayoutTest, F7AndF8ShowTheSliderGroupsAndTheWindowGrows) {
     TMainForm& f = Show();
     const int height = f.height();
     QTest::keyClick(&f, Qt::Key_F7);
-    EXPECT_TRUE(f.grdFRGB->isVisible());
+    EXPECT_TRUE(Child<TGridPanel>(f, "grdFRGB")->isVisible());
     QTest::keyClick(&f, Qt::Key_F8);
-    EXPECT_TRUE(f.grdBHSV->isVisible());
-    EXPECT_EQ(f.grdFHSV->y(), Bottom(f.grdFRGB));
+    EXPECT_TRUE(Child<TGridPanel>(f, "grdBHSV")->isVisible());
+    EXPECT_EQ(Child<TGridPanel>(f, "grdFHSV")->y(), Bottom(Child<TGridPanel>(f, "grdFRGB")));
     QTest::qWait(0);
-    EXPECT_EQ(f.height(), height + 6 * f.grdFHex->height());
+    EXPECT_EQ(f.height(), height + 6 * Child<TGridPanel>(f, "grdFHex")->height());
 }
 
 // "Colour select:" decides the width of the colour groups: 310 up to 125 pixels, else twice the
@@ -83,11 +91,12 @@ TEST_F(LayoutTest, AWideCaptionWidensTheColourGroups) {
         TMainForm& f = Show();
         const int w = TMainForm::MeasureText(c.caption, f.font()).width();
         const int expected = w <= 125 ? 310 : 2 * w + 50;
-        EXPECT_EQ(f.grdFHex->width(), expected);
-        EXPECT_EQ(f.gbFore->width(), expected + 17);
-        EXPECT_EQ(f.centralWidget()->width(), f.gbFore->x() + 2 * (expected + 17) + 6 + 10);
+        EXPECT_EQ(Child<TGridPanel>(f, "grdFHex")->width(), expected);
+        EXPECT_EQ(Child<TAccGroupBox>(f, "gbFore")->width(), expected + 17);
+        EXPECT_EQ(f.centralWidget()->width(),
+                  Child<TAccGroupBox>(f, "gbFore")->x() + 2 * (expected + 17) + 6 + 10);
         // Twice the text height and the point size.
-        EXPECT_EQ(f.grdFHex->height(),
+        EXPECT_EQ(Child<TGridPanel>(f, "grdFHex")->height(),
                   2 * (TMainForm::MeasureText(c.caption, f.font()).height() + c.points));
     }
 }
@@ -98,32 +107,41 @@ TEST_F(LayoutTest, TheCopyButtonFitsItsCaptionAndKeepsItsMinimumHeight) {
         WriteAppFile("tintwise.ini", QByteArray("[Translations]\nCopy_results=") + caption);
         TMainForm& f = Show();
         const QSize text = TMainForm::MeasureText(caption, f.font());
-        EXPECT_EQ(f.btnCopyRes->size(), QSize(text.width() + 10, std::max(text.height(), 25) + 7));
-        EXPECT_EQ(Right(f.btnCopyRes), Right(f.Memo1));
-        EXPECT_EQ(f.chkblind->width(), f.gbResNormal->width() - f.btnCopyRes->width() - 24);
-        EXPECT_EQ(f.gbResNormal->height(), Bottom(f.btnCopyRes) + 8);
+        EXPECT_EQ(Child<TAccButton>(f, "btnCopyRes")->size(),
+                  QSize(text.width() + 10, std::max(text.height(), 25) + 7));
+        EXPECT_EQ(Right(Child<TAccButton>(f, "btnCopyRes")), Right(Child<TAccMemo>(f, "Memo1")));
+        EXPECT_EQ(Child<TTransCheckBox>(f, "chkblind")->width(),
+                  Child<TAccGroupBox>(f, "gbResNormal")->width() -
+                      Child<TAccButton>(f, "btnCopyRes")->width() - 24);
+        EXPECT_EQ(Child<TAccGroupBox>(f, "gbResNormal")->height(),
+                  Bottom(Child<TAccButton>(f, "btnCopyRes")) + 8);
     }
 }
 
 TEST_F(LayoutTest, ResultFieldsSitBesideTheirIconsAndTheViewsShareOnePlace) {
     TMainForm& f = Show();
-    const int k = f.grdFHex->height() / 2;
-    EXPECT_EQ(f.edtNormal_T->height(), k);
-    EXPECT_EQ(f.edtNormal_T->x(), Right(f.Image1) + 5);
-    EXPECT_EQ(f.Image7->y() + f.Image7->height() / 2,
-              f.edtNormal_T2->y() + f.edtNormal_T2->height() / 2);
-    EXPECT_EQ(f.edtNormal_LT->size(), f.edtNormal_LT2->size());
-    EXPECT_TRUE(f.edtNormal_LT2->font().bold());
-    EXPECT_EQ(f.edtNormal_LT2->font().pointSize(), f.DefFont + 5);
-    EXPECT_EQ(f.gbLText->y(), Bottom(f.gbText) + 5);
-    EXPECT_EQ(f.Memo1->geometry().top(), f.gbText->y());
-    EXPECT_EQ(Bottom(f.Memo1), Bottom(f.gbLText));
-    EXPECT_EQ(f.gbResBlind->geometry(), f.Memo1->geometry());
+    const int k = Child<TGridPanel>(f, "grdFHex")->height() / 2;
+    EXPECT_EQ(Child<TAccEdit>(f, "edtNormal_T")->height(), k);
+    EXPECT_EQ(Child<TAccEdit>(f, "edtNormal_T")->x(), Right(Child<QLabel>(f, "Image1")) + 5);
+    EXPECT_EQ(Child<QLabel>(f, "Image7")->y() + Child<QLabel>(f, "Image7")->height() / 2,
+              Child<TAccEdit>(f, "edtNormal_T2")->y() +
+                  Child<TAccEdit>(f, "edtNormal_T2")->height() / 2);
+    EXPECT_EQ(Child<TAccEdit>(f, "edtNormal_LT")->size(),
+              Child<TAccEdit>(f, "edtNormal_LT2")->size());
+    EXPECT_TRUE(Child<TAccEdit>(f, "edtNormal_LT2")->font().bold());
+    EXPECT_EQ(Child<TAccEdit>(f, "edtNormal_LT2")->font().pointSize(), f.DefFont + 5);
+    EXPECT_EQ(Child<TAccGroupBox>(f, "gbLText")->y(), Bottom(Child<TAccGroupBox>(f, "gbText")) + 5);
+    EXPECT_EQ(Child<TAccMemo>(f, "Memo1")->geometry().top(), Child<TAccGroupBox>(f, "gbText")->y());
+    EXPECT_EQ(Bottom(Child<TAccMemo>(f, "Memo1")), Bottom(Child<TAccGroupBox>(f, "gbLText")));
+    EXPECT_EQ(Child<TAccGroupBox>(f, "gbResBlind")->geometry(),
+              Child<TAccMemo>(f, "Memo1")->geometry());
     // The colour-blind fields lie inside their group, one below the other.
     int top = 0;
-    for (const TAccLabeledEdit* field : {f.edtNormal2, f.edtProta, f.edtDeutera, f.edtTrita}) {
+    for (const TAccLabeledEdit* field :
+         {Child<TAccLabeledEdit>(f, "edtNormal2"), Child<TAccLabeledEdit>(f, "edtProta"),
+          Child<TAccLabeledEdit>(f, "edtDeutera"), Child<TAccLabeledEdit>(f, "edtTrita")}) {
         EXPECT_GT(field->y(), top);
-        EXPECT_LE(Bottom(field), f.gbResBlind->height());
+        EXPECT_LE(Bottom(field), Child<TAccGroupBox>(f, "gbResBlind")->height());
         EXPECT_GE(field->y() - Bottom(field->EditLabel()), 0);
         top = Bottom(field);
     }

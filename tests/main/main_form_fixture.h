@@ -16,12 +16,16 @@
 #include "main/picker_button.h"
 #include "settings/ini_file.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 
 #include "support/qt_application.h"
 
@@ -31,6 +35,15 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 }
 
 namespace tw::test {
+
+// A control, menu or action of a window by its object name, as clients and the rest of the
+// program know it; a missing one fails the test.
+template <typename T> T* Child(const QObject& window, const QString& name) {
+    T* found = window.findChild<T*>(name);
+    if (!found)
+        throw std::logic_error("no " + name.toStdString() + " of that class");
+    return found;
+}
 
 class MainFormTest : public ::testing::Test {
 protected:

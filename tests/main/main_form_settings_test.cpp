@@ -23,11 +23,12 @@ TEST_F(SettingsTest, WithoutSettingsFileEveryOptionTakesItsDefault) {
     EXPECT_EQ(form.font().pointSize(), 9);
     EXPECT_EQ(form.DefFont, 9);
     EXPECT_EQ(form.FontCharset, 0);
-    EXPECT_FALSE(form.mnuOnTop->isChecked());
+    EXPECT_FALSE(Child<QAction>(form, "mnuOnTop")->isChecked());
     EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_FALSE(form.mnuRGBSlider->isChecked());
-    EXPECT_FALSE(form.mnuHSVSlider->isChecked());
-    for (QWidget* grid : {form.grdFRGB, form.grdBRGB, form.grdFHSV, form.grdBHSV})
+    EXPECT_FALSE(Child<QAction>(form, "mnuRGBSlider")->isChecked());
+    EXPECT_FALSE(Child<QAction>(form, "mnuHSVSlider")->isChecked());
+    for (QWidget* grid : {Child<TGridPanel>(form, "grdFRGB"), Child<TGridPanel>(form, "grdBRGB"),
+                          Child<TGridPanel>(form, "grdFHSV"), Child<TGridPanel>(form, "grdBHSV")})
         EXPECT_TRUE(grid->isHidden()) << grid->objectName().toStdString();
     const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(form.x(), workArea.width() / 2 - form.width() / 2);
@@ -43,14 +44,14 @@ TEST_F(SettingsTest, StoredOptionsAreRestored) {
     EXPECT_EQ(form.font().family(), "DejaVu Sans");
     EXPECT_EQ(form.DefFont, 14);
     EXPECT_EQ(form.FontCharset, 128);
-    EXPECT_EQ(form.FJColor->Font().family(), "DejaVu Sans");
+    EXPECT_EQ(Child<TColorDrop>(form, "FJColor")->Font().family(), "DejaVu Sans");
     // A place off every screen is used as stored.
     EXPECT_EQ(form.pos(), QPoint(-300, 5000));
-    EXPECT_TRUE(form.mnuOnTop->isChecked());
+    EXPECT_TRUE(Child<QAction>(form, "mnuOnTop")->isChecked());
     EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_TRUE(form.grdFRGB->isHidden());
-    EXPECT_FALSE(form.grdFHSV->isHidden());
-    EXPECT_FALSE(form.grdBHSV->isHidden());
+    EXPECT_TRUE(Child<TGridPanel>(form, "grdFRGB")->isHidden());
+    EXPECT_FALSE(Child<TGridPanel>(form, "grdFHSV")->isHidden());
+    EXPECT_FALSE(Child<TGridPanel>(form, "grdBHSV")->isHidden());
 }
 
 TEST_F(SettingsTest, AFileInAnotherEncodingIsRewrittenAsUtf16LE) {
@@ -81,10 +82,10 @@ TEST_F(SettingsTest, ClosingWritesTheFiveOptionsAndKeepsEverythingElse) {
     TMainForm& form = Create();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.mnuOnTop->trigger();
-    form.mnuRGBSlider->trigger();
-    EXPECT_FALSE(form.grdFRGB->isHidden());
-    EXPECT_FALSE(form.grdBRGB->isHidden());
+    Child<QAction>(form, "mnuOnTop")->trigger();
+    Child<QAction>(form, "mnuRGBSlider")->trigger();
+    EXPECT_FALSE(Child<TGridPanel>(form, "grdFRGB")->isHidden());
+    EXPECT_FALSE(Child<TGridPanel>(form, "grdBRGB")->isHidden());
     form.move(77, 88);
     EXPECT_TRUE(form.close());
     EXPECT_EQ(ReadFile(settings_), Utf16LE("; mine\r\n"

@@ -63,12 +63,12 @@ TEST_F(TranslationTest, HintsGiveTheTooltipTheShortPartAndTheStatusBarTheLongPar
                                  "fore_edit=|Long only\n"
                                  "Copy_hint=No bar\n");
     const TMainForm& form = Create();
-    EXPECT_EQ(form.sbtnBack->toolTip(), "F12");
-    EXPECT_EQ(form.sbtnBack->statusTip(), "Pick the background");
-    EXPECT_EQ(form.Edit1->toolTip(), "");
-    EXPECT_EQ(form.Edit1->statusTip(), "Long only");
-    EXPECT_EQ(form.btnCopyRes->toolTip(), "No bar");
-    EXPECT_EQ(form.btnCopyRes->statusTip(), "No bar");
+    EXPECT_EQ(Child<TPickerButton>(form, "sbtnBack")->toolTip(), "F12");
+    EXPECT_EQ(Child<TPickerButton>(form, "sbtnBack")->statusTip(), "Pick the background");
+    EXPECT_EQ(Child<TAccMaskEdit>(form, "Edit1")->toolTip(), "");
+    EXPECT_EQ(Child<TAccMaskEdit>(form, "Edit1")->statusTip(), "Long only");
+    EXPECT_EQ(Child<TAccButton>(form, "btnCopyRes")->toolTip(), "No bar");
+    EXPECT_EQ(Child<TAccButton>(form, "btnCopyRes")->statusTip(), "No bar");
 }
 
 // Without a language folder the executable's own .ini is the translation, and it may retitle
@@ -80,15 +80,15 @@ TEST_F(TranslationTest, WithoutLanguageFolderTheProgramsOwnIniTranslates) {
                                  "rgb_menu=Rot-Grün-Blau\n"
                                  "3px=Drei\n");
     const TMainForm& form = Create();
-    EXPECT_FALSE(form.mnuLang->menuAction()->isVisible());
+    EXPECT_FALSE(Child<QMenu>(form, "mnuLang")->menuAction()->isVisible());
     EXPECT_EQ(form.windowTitle(), "Farbkontrast");
-    EXPECT_EQ(form.gbFore->title(), "Vordergrund");
-    EXPECT_EQ(form.gbBack->title(), "Background");
-    EXPECT_EQ(form.mnuRGB->text(), "Rot-Grün-Blau");
-    EXPECT_EQ(form.mnuRGBSlider->text(), "Rot-Grün-Blau");
-    EXPECT_EQ(form.mnufgPx[2]->text(), "Drei");
-    EXPECT_EQ(form.mnubgPx[2]->text(), "Drei");
-    EXPECT_EQ(form.mnubgPx[3]->text(), "4 x 4 pixels");
+    EXPECT_EQ(Child<TAccGroupBox>(form, "gbFore")->title(), "Vordergrund");
+    EXPECT_EQ(Child<TAccGroupBox>(form, "gbBack")->title(), "Background");
+    EXPECT_EQ(Child<QAction>(form, "mnuRGB")->text(), "Rot-Grün-Blau");
+    EXPECT_EQ(Child<QAction>(form, "mnuRGBSlider")->text(), "Rot-Grün-Blau");
+    EXPECT_EQ(Child<QAction>(form, "mnufg3px")->text(), "Drei");
+    EXPECT_EQ(Child<QAction>(form, "mnubg3px")->text(), "Drei");
+    EXPECT_EQ(Child<QAction>(form, "mnubg4px")->text(), "4 x 4 pixels");
 }
 
 } // namespace

@@ -40,7 +40,8 @@ protected:
 
     // Counts evaluations: every one of them writes the report anew.
     static std::unique_ptr<QSignalSpy> CountEvaluations(const TMainForm& form) {
-        return std::make_unique<QSignalSpy>(form.Memo1, &QPlainTextEdit::textChanged);
+        return std::make_unique<QSignalSpy>(Child<TAccMemo>(form, "Memo1"),
+                                            &QPlainTextEdit::textChanged);
     }
 };
 

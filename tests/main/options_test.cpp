@@ -37,7 +37,7 @@ using OptionsTest = ShownMainFormTest;
 
 TEST_F(OptionsTest, AChosenFontIsAppliedStoredAndBoldensTheResultFields) {
     TMainForm& f = Show();
-    const QFont popupFont = f.FJColor->Font();
+    const QFont popupFont = Child<TColorDrop>(f, "FJColor")->Font();
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [] {
         if (auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget())) {
@@ -53,11 +53,13 @@ TEST_F(OptionsTest, AChosenFontIsAppliedStoredAndBoldensTheResultFields) {
     EXPECT_EQ(f.DefFont, 16);
     EXPECT_EQ(f.font().family(), "DejaVu Sans");
     for (const QLineEdit* field : std::initializer_list<const QLineEdit*>{
-             f.edtNormal2, f.edtProta, f.edtDeutera, f.edtTrita, f.edtNormal_LT})
+             Child<TAccLabeledEdit>(f, "edtNormal2"), Child<TAccLabeledEdit>(f, "edtProta"),
+             Child<TAccLabeledEdit>(f, "edtDeutera"), Child<TAccLabeledEdit>(f, "edtTrita"),
+             Child<TAccEdit>(f, "edtNormal_LT")})
         EXPECT_TRUE(field->font().bold()) << field->objectName().toStdString();
-    EXPECT_EQ(f.edtNormal2->font().pointSize(), 16);
-    EXPECT_EQ(f.FJColor->Font(), popupFont);
-    EXPECT_EQ(f.grdFHex->width(),
+    EXPECT_EQ(Child<TAccLabeledEdit>(f, "edtNormal2")->font().pointSize(), 16);
+    EXPECT_EQ(Child<TColorDrop>(f, "FJColor")->Font(), popupFont);
+    EXPECT_EQ(Child<TGridPanel>(f, "grdFHex")->width(),
               2 * TMainForm::MeasureText("Colour select:", f.font()).width() + 50);
     const IniFile settings(settings_);
     EXPECT_EQ(settings.ReadString("Font", "Name", ""), "DejaVu Sans");
@@ -126,16 +128,18 @@ TEST_F(OptionsTest, MenuShortcutsWinOverTheFocusedControl) {
     const struct {
         QAction* item;
         QKeyCombination key;
-    } items[] = {{f.mnuHelp1, Qt::CTRL | Qt::Key_H},
-                 {f.mnuShowBlind, QKeyCombination(Qt::Key_F6)},
-                 {f.mnuRGBSlider, QKeyCombination(Qt::Key_F7)},
-                 {f.mnuHSVSlider, QKeyCombination(Qt::Key_F8)}};
-    for (QWidget* focus : std::initializer_list<QWidget*>{f.Edit1, f.FREdit, f.Memo1, f.tbFR,
-                                                          f.FJColor, f.sbtnFore}) {
+    } items[] = {{Child<QAction>(f, "mnuHelp1"), Qt::CTRL | Qt::Key_H},
+                 {Child<QAction>(f, "mnuShowBlind"), QKeyCombination(Qt::Key_F6)},
+                 {Child<QAction>(f, "mnuRGBSlider"), QKeyCombination(Qt::Key_F7)},
+                 {Child<QAction>(f, "mnuHSVSlider"), QKeyCombination(Qt::Key_F8)}};
+    for (QWidget* focus : std::initializer_list<QWidget*>{
+             Child<TAccMaskEdit>(f, "Edit1"), Child<TAccEdit>(f, "FREdit"),
+             Child<TAccMemo>(f, "Memo1"), Child<TAccTrackBar>(f, "tbFR"),
+             Child<TColorDrop>(f, "FJColor"), Child<TPickerButton>(f, "sbtnFore")}) {
         for (const auto& item : items) {
             SCOPED_TRACE(focus->objectName().toStdString() + " " +
                          item.item->objectName().toStdString());
-            f.mnuRGBSlider->setChecked(true);
+            Child<QAction>(f, "mnuRGBSlider")->setChecked(true);
             f.ArrangeControls();
             focus->setFocus();
             QSignalSpy triggered(item.item, &QAction::triggered);
@@ -157,7 +161,7 @@ TEST_F(OptionsTest, TabVisitsEveryControlInReadingOrder) {
         "tbBB",    "BBEdit",    "tbBH",        "BHEdit",       "tbBS",         "BSEdit",
         "tbBV",    "BVEdit",    "edtNormal_T", "edtNormal_T2", "edtNormal_LT", "edtNormal_LT2",
         "Memo1",   "chkblind",  "btnCopyRes",  "FJColor"};
-    f.FJColor->setFocus();
+    Child<TColorDrop>(f, "FJColor")->setFocus();
     QStringList visited = {QApplication::focusWidget()->objectName()};
     for (qsizetype i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -168,12 +172,12 @@ TEST_F(OptionsTest, TabVisitsEveryControlInReadingOrder) {
 
 TEST_F(OptionsTest, FocusShowsTheControlsLongHintInTheStatusBar) {
     TMainForm& f = Show();
-    f.BColor->setFocus();
-    EXPECT_EQ(f.StatusBar1->currentMessage(),
+    Child<TColorDrop>(f, "BColor")->setFocus();
+    EXPECT_EQ(Child<QStatusBar>(f, "StatusBar1")->currentMessage(),
               "The dropdown is the F10 key. Afterwards, please select the colour.");
-    f.FREdit->setFocus();
-    EXPECT_EQ(f.StatusBar1->currentMessage(), "");
-    EXPECT_EQ(f.sbtnBack->toolTip(), "F12");
+    Child<TAccEdit>(f, "FREdit")->setFocus();
+    EXPECT_EQ(Child<QStatusBar>(f, "StatusBar1")->currentMessage(), "");
+    EXPECT_EQ(Child<TPickerButton>(f, "sbtnBack")->toolTip(), "F12");
 }
 
 } // namespace

@@ -37,14 +37,17 @@ std::pair<QColor, QColor> ColoursOf(const QLineEdit* field) {
 class ResultPanelTest : public ShownMainFormTest {
 protected:
     std::array<TAccEdit*, 4> VerdictFields() const {
-        return {form_->edtNormal_T, form_->edtNormal_T2, form_->edtNormal_LT, form_->edtNormal_LT2};
+        return {Child<TAccEdit>(*form_, "edtNormal_T"), Child<TAccEdit>(*form_, "edtNormal_T2"),
+                Child<TAccEdit>(*form_, "edtNormal_LT"), Child<TAccEdit>(*form_, "edtNormal_LT2")};
     }
     std::array<QLabel*, 4> Icons() const {
-        return {form_->Image1, form_->Image7, form_->Image8, form_->Image9};
+        return {Child<QLabel>(*form_, "Image1"), Child<QLabel>(*form_, "Image7"),
+                Child<QLabel>(*form_, "Image8"), Child<QLabel>(*form_, "Image9")};
     }
     // Copies and answers the message box; returns the clipboard's text and the message.
     std::pair<QString, QString> Copy() const {
-        const QString message = MessageBoxTextOf([this] { form_->btnCopyRes->click(); });
+        const QString message =
+            MessageBoxTextOf([this] { Child<TAccButton>(*form_, "btnCopyRes")->click(); });
         return {QGuiApplication::clipboard()->text(), message};
     }
 };
@@ -84,27 +87,29 @@ TEST_F(ResultPanelTest, EachPairFillsThePanel) {
         SCOPED_TRACE(c.report[0].toStdString());
         TMainForm& f = Show();
         if (c.fore) {
-            TypeOver(f.Edit1, c.fore);
-            TypeOver(f.Edit2, c.back);
+            TypeOver(Child<TAccMaskEdit>(f, "Edit1"), c.fore);
+            TypeOver(Child<TAccMaskEdit>(f, "Edit2"), c.back);
         }
-        EXPECT_EQ(f.Memo1->toPlainText().split(u'\n'), c.report);
-        EXPECT_EQ(f.edtNormal2->text(), c.report[3]);
-        const QColor fore = ToQColor(f.FJColor->ActiveColor());
-        const QColor back = ToQColor(f.BColor->ActiveColor());
+        EXPECT_EQ(Child<TAccMemo>(f, "Memo1")->toPlainText().split(u'\n'), c.report);
+        EXPECT_EQ(Child<TAccLabeledEdit>(f, "edtNormal2")->text(), c.report[3]);
+        const QColor fore = ToQColor(Child<TColorDrop>(f, "FJColor")->ActiveColor());
+        const QColor back = ToQColor(Child<TColorDrop>(f, "BColor")->ActiveColor());
         for (std::size_t i = 0; i < 4; ++i) {
             EXPECT_EQ(VerdictFields()[i]->text(), c.summaries[i]) << i;
             EXPECT_EQ(ColoursOf(VerdictFields()[i]), std::pair(back, fore)) << i;
             EXPECT_EQ(IconOf(Icons()[i]), c.icons[i]) << i;
         }
-        EXPECT_EQ(ColoursOf(f.edtNormal2), std::pair(back, fore));
+        EXPECT_EQ(ColoursOf(Child<TAccLabeledEdit>(f, "edtNormal2")), std::pair(back, fore));
     }
 }
 
 TEST_F(ResultPanelTest, ColourBlindFieldsShowTheSimulatedPairInItsOwnColours) {
     TMainForm& f = Show();
-    TypeOver(f.Edit1, "FF0000");
-    TypeOver(f.Edit2, "00A000");
-    const std::array<TAccLabeledEdit*, 3> fields = {f.edtProta, f.edtDeutera, f.edtTrita};
+    TypeOver(Child<TAccMaskEdit>(f, "Edit1"), "FF0000");
+    TypeOver(Child<TAccMaskEdit>(f, "Edit2"), "00A000");
+    const std::array<TAccLabeledEdit*, 3> fields = {Child<TAccLabeledEdit>(f, "edtProta"),
+                                                    Child<TAccLabeledEdit>(f, "edtDeutera"),
+                                                    Child<TAccLabeledEdit>(f, "edtTrita")};
     for (int type = Protanopia; type <= Tritanopia; ++type) {
         SCOPED_TRACE(type);
         const TColor fore = DichromatColor(ColorFromRGB(255, 0, 0), type);
@@ -114,13 +119,13 @@ TEST_F(ResultPanelTest, ColourBlindFieldsShowTheSimulatedPairInItsOwnColours) {
         EXPECT_EQ(field->text(), "The contrast ratio is: " + ratio);
         EXPECT_EQ(ColoursOf(field), std::pair(ToQColor(back), ToQColor(fore)));
     }
-    EXPECT_EQ(f.edtNormal2->LabelCaption(), "Normal");
-    EXPECT_EQ(f.edtTrita->LabelCaption(), "Tritanopia");
+    EXPECT_EQ(Child<TAccLabeledEdit>(f, "edtNormal2")->LabelCaption(), "Normal");
+    EXPECT_EQ(Child<TAccLabeledEdit>(f, "edtTrita")->LabelCaption(), "Tritanopia");
 }
 
 TEST_F(ResultPanelTest, CopyTakesTheShownViewAsCrLfLines) {
     TMainForm& f = Show();
-    TypeOver(f.Edit1, "777777");
+    TypeOver(Child<TAccMaskEdit>(f, "Edit1"), "777777");
     const QString report = "Foreground:#777777\r\nBackground:#FFFFFF\r\n\r\n"
                            "The contrast ratio is: just below 4.5:1\r\n\r\n"
                            "Text failed at Level AA\r\nText failed at Level AAA\r\n"
@@ -128,29 +133,31 @@ TEST_F(ResultPanelTest, CopyTakesTheShownViewAsCrLfLines) {
     EXPECT_EQ(Copy(), std::pair(report, QString("The result was copied to the clipboard.")));
 
     // What the user typed into the report is copied with it.
-    f.Memo1->setFocus();
-    QTest::keyClick(f.Memo1, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClicks(f.Memo1, " (checked)");
+    Child<TAccMemo>(f, "Memo1")->setFocus();
+    QTest::keyClick(Child<TAccMemo>(f, "Memo1"), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(Child<TAccMemo>(f, "Memo1"), " (checked)");
     EXPECT_EQ(Copy().first, report + " (checked)");
 
-    f.chkblind->click();
+    Child<TTransCheckBox>(f, "chkblind")->click();
     const QStringList lines = Copy().first.split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0], "Normal-The contrast ratio is: just below 4.5:1");
-    EXPECT_EQ(lines[1], "Protanopia-" + f.edtProta->text());
-    EXPECT_EQ(lines[2], "Deuteranopia-" + f.edtDeutera->text());
-    EXPECT_EQ(lines[3], "Tritanopia-" + f.edtTrita->text());
+    EXPECT_EQ(lines[1], "Protanopia-" + Child<TAccLabeledEdit>(f, "edtProta")->text());
+    EXPECT_EQ(lines[2], "Deuteranopia-" + Child<TAccLabeledEdit>(f, "edtDeutera")->text());
+    EXPECT_EQ(lines[3], "Tritanopia-" + Child<TAccLabeledEdit>(f, "edtTrita")->text());
 }
 
 TEST_F(ResultPanelTest, TheCheckBoxAndF6SwitchTheSameTwoViews) {
     TMainForm& f = Show();
     const auto view = [&f] {
-        return std::tuple(f.chkblind->isChecked(), f.mnuShowBlind->isChecked(),
-                          f.gbResBlind->isVisible(), f.Memo1->isVisible(),
-                          f.btnCopyRes->isVisible());
+        return std::tuple(Child<TTransCheckBox>(f, "chkblind")->isChecked(),
+                          Child<QAction>(f, "mnuShowBlind")->isChecked(),
+                          Child<TAccGroupBox>(f, "gbResBlind")->isVisible(),
+                          Child<TAccMemo>(f, "Memo1")->isVisible(),
+                          Child<TAccButton>(f, "btnCopyRes")->isVisible());
     };
     EXPECT_EQ(view(), std::tuple(false, false, false, true, true));
-    f.chkblind->click();
+    Child<TTransCheckBox>(f, "chkblind")->click();
     EXPECT_EQ(view(), std::tuple(true, true, true, false, true));
     QTest::keyClick(&f, Qt::Key_F6);
     EXPECT_EQ(view(), std::tuple(false, false, false, true, true));
@@ -160,8 +167,10 @@ TEST_F(ResultPanelTest, TheCheckBoxAndF6SwitchTheSameTwoViews) {
 
 TEST_F(ResultPanelTest, CtrlAAloneSelectsAColourBlindField) {
     TMainForm& f = Show();
-    f.chkblind->click();
-    for (TAccLabeledEdit* field : {f.edtNormal2, f.edtProta, f.edtDeutera, f.edtTrita}) {
+    Child<TTransCheckBox>(f, "chkblind")->click();
+    for (TAccLabeledEdit* field :
+         {Child<TAccLabeledEdit>(f, "edtNormal2"), Child<TAccLabeledEdit>(f, "edtProta"),
+          Child<TAccLabeledEdit>(f, "edtDeutera"), Child<TAccLabeledEdit>(f, "edtTrita")}) {
         SCOPED_TRACE(field->objectName().toStdString());
         field->setFocus();
         field->deselect();
@@ -179,10 +188,14 @@ TEST_F(ResultPanelTest, ADecimalCommaLocaleShowsCommasInEveryRatio) {
         ~GermanLocale() { QLocale::setDefault(previous); }
     } german;
     TMainForm& f = Show();
-    TypeOver(f.Edit1, "777777");
-    EXPECT_EQ(f.edtNormal2->text(), "The contrast ratio is: just below 4,5:1");
-    EXPECT_EQ(f.Memo1->toPlainText().split(u'\n')[3], "The contrast ratio is: just below 4,5:1");
-    for (const TAccLabeledEdit* field : {f.edtProta, f.edtDeutera, f.edtTrita})
+    TypeOver(Child<TAccMaskEdit>(f, "Edit1"), "777777");
+    EXPECT_EQ(Child<TAccLabeledEdit>(f, "edtNormal2")->text(),
+              "The contrast ratio is: just below 4,5:1");
+    EXPECT_EQ(Child<TAccMemo>(f, "Memo1")->toPlainText().split(u'\n')[3],
+              "The contrast ratio is: just below 4,5:1");
+    for (const TAccLabeledEdit* field :
+         {Child<TAccLabeledEdit>(f, "edtProta"), Child<TAccLabeledEdit>(f, "edtDeutera"),
+          Child<TAccLabeledEdit>(f, "edtTrita")})
         EXPECT_TRUE(field->text().contains(u',')) << field->text().toStdString();
 }
 
@@ -190,14 +203,15 @@ TEST_F(ResultPanelTest, ADecimalCommaLocaleShowsCommasInEveryRatio) {
 TEST_F(ResultPanelTest, ATranslationEditedOnDiskShowsAtTheNextEvaluation) {
     WriteAppFile("tintwise.ini", "[Translations]\npassed=bestanden\n");
     TMainForm& f = Show();
-    EXPECT_EQ(f.Memo1->toPlainText().split(u'\n')[5], "Text bestanden at Level AA");
+    EXPECT_EQ(Child<TAccMemo>(f, "Memo1")->toPlainText().split(u'\n')[5],
+              "Text bestanden at Level AA");
     WriteAppFile("tintwise.ini", "[Translations]\nres_text_AA=AA: %s\nlcr_ratio_is=Ratio\n"
                                  "summary_text_fail_AA=Nein\nForeground=Vorne\n");
-    TypeOver(f.Edit1, "777777");
-    const QStringList report = f.Memo1->toPlainText().split(u'\n');
+    TypeOver(Child<TAccMaskEdit>(f, "Edit1"), "777777");
+    const QStringList report = Child<TAccMemo>(f, "Memo1")->toPlainText().split(u'\n');
     EXPECT_EQ(report[5], "AA: failed");
-    EXPECT_EQ(f.edtProta->text(), "Ratio");
-    EXPECT_EQ(f.edtNormal_T->text(), "Nein");
+    EXPECT_EQ(Child<TAccLabeledEdit>(f, "edtProta")->text(), "Ratio");
+    EXPECT_EQ(Child<TAccEdit>(f, "edtNormal_T")->text(), "Nein");
     // Captions change with the language only.
     EXPECT_EQ(report[0], "Foreground:#777777");
 }
