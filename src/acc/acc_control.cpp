@@ -1,14 +1,10 @@
 #include "acc/acc_control.h"
 
-#include "acc/acc_bridge.h"
-
 #include <QWidget>
 
 namespace tw::acc {
 
-TAccControl::TAccControl(QWidget* widget) : FWidget(*widget) {
-    InstallAccessibleBridge();
-}
+TAccControl::TAccControl(QWidget* widget) : FWidget(*widget) {}
 
 TAccControl* AccControlOf(QWidget* widget) {
     return dynamic_cast<TAccControl*>(widget);

@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "acc/acc_bridge.h"
 #include "app/desktop_colors.h"
 #include "controls/error_box.h"
 
@@ -8,6 +9,7 @@
 namespace tw {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    acc::InstallAccessibleBridge();
     InstallDesktopColors();
 }
 

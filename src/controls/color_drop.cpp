@@ -19,8 +19,13 @@ constexpr int kHeight = 22;
 
 TColorDrop::TColorDrop(QWidget* parent)
     : TAccComboBase(parent), FDropDnColor(SystemColor(kButtonFace)) {
-    // The first drop-down makes the shared popup, hidden.
-    TJColorPickFrm2::Instance();
+    // The first drop-down makes the shared popup, hidden; a choice there is this one's only
+    // when it opened the popup last.
+    connect(&TJColorPickFrm2::Instance(), &TJColorPickFrm2::ColorChosen, this,
+            [this](QWidget* assignedCombo, TColor color) {
+                if (assignedCombo == this)
+                    SetActiveColor(color);
+            });
     SetOther(GetTranslation(QStringLiteral("other"), QStringLiteral("&Others...")));
     setFixedHeight(kHeight);
     addItem(QStringLiteral("1"));

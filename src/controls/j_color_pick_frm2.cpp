@@ -2,7 +2,6 @@
 
 #include "color/palette.h"
 #include "controls/acc_clr_btn.h"
-#include "controls/color_drop.h"
 #include "controls/hint.h"
 #include "controls/qt_color.h"
 
@@ -128,7 +127,7 @@ void TJColorPickFrm2::ShowAt(QPoint topLeft, QScreen* screen) {
 void TJColorPickFrm2::Choose(TColor color) {
     FPickColor = color;
     if (AssignedCombo) {
-        AssignedCombo->SetActiveColor(color);
+        emit ColorChosen(AssignedCombo, color);
     }
     Close();
 }

@@ -17,7 +17,6 @@ class QScreen;
 namespace tw {
 
 class TAccClrBtn;
-class TColorDrop;
 
 class TJColorPickFrm2 : public QWidget {
     Q_OBJECT
@@ -31,8 +30,8 @@ public:
     // or shade that equals it, and recomputes the tints and shades from it.
     void SetPickColor(TColor value);
 
-    // The drop-down that receives the next choice.
-    void SetAssignedCombo(TColorDrop* combo) { AssignedCombo = combo; }
+    // The drop-down that receives the next choice: ColorChosen names it.
+    void SetAssignedCombo(QWidget* combo) { AssignedCombo = combo; }
     void SetBackground(TColor color);
     void SetOtherCaption(const QString& caption);
     // Shows the popup with its top-left corner at a screen point, and activates it.
@@ -42,6 +41,10 @@ public:
     TAccClrBtn& ShadeButton(int j) const { return *arBtns2.at(static_cast<std::size_t>(j)); }
     QPushButton& OtherButton() const { return *BtnOther; }
     QColorDialog& ColorDialog() const { return *ColorDialog1; }
+
+signals:
+    // A colour was chosen for the drop-down that opened the popup last; only that one takes it.
+    void ColorChosen(QWidget* assignedCombo, TColor color);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -57,7 +60,7 @@ private:
 
     TColor FPickColor = clBlack;
     bool FDlgOpen = false;
-    QPointer<TColorDrop> AssignedCombo;
+    QPointer<QWidget> AssignedCombo;
     std::array<TAccClrBtn*, 56> arBtns{};
     std::array<TAccClrBtn*, 10> arBtns2{};
     QPushButton* BtnOther;

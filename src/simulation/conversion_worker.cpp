@@ -1,8 +1,5 @@
 #include "simulation/conversion_worker.h"
 
-#include <QGuiApplication>
-#include <QMessageBox>
-
 #include <stdexcept>
 
 namespace tw {
@@ -32,11 +29,7 @@ void TConversionWorker::run() {
 
 void TConversionWorker::DeliverCompletion() {
     wait(); // the thread has emitted its last signal; let it end before it is deleted
-    const bool attached = failure_.isEmpty();
-    if (!attached) {
-        QMessageBox::critical(nullptr, QGuiApplication::applicationDisplayName(), failure_);
-    }
-    emit Completed(attached);
+    emit Completed(failure_.isEmpty(), failure_);
     deleteLater();
 }
 

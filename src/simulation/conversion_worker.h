@@ -28,10 +28,10 @@ public:
 
 signals:
     // On the user-interface thread, after the work has ended: resultAttached is false only
-    // when the work failed before converting anything (the failure has been shown in a
-    // message box and the result target is as the caller left it). The worker is deleted
-    // once the handlers have returned.
-    void Completed(bool resultAttached);
+    // when the work failed before converting anything; then failure says why, for the caller
+    // to show, and the result target is as the caller left it. The worker is deleted once the
+    // handlers have returned.
+    void Completed(bool resultAttached, const QString& failure);
 
 protected:
     TConversionWorker(QImage source, int mode, QImage* result);

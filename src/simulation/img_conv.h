@@ -20,7 +20,7 @@ public:
     // Takes over hBMP and starts at once; onTerminate is connected to Completed first, so it
     // cannot miss the end. PB may be null, or go away while the worker runs.
     IMG_Conv(QImage hBMP, QProgressBar* PB, int M, QImage* ResBMP,
-             const std::function<void(bool resultAttached)>& onTerminate);
+             const std::function<void(bool resultAttached, const QString& failure)>& onTerminate);
 
     const QPointer<QProgressBar> Prog;
 

@@ -1,5 +1,6 @@
 #include "simulation/progress_form.h"
 
+#include "controls/error_box.h"
 #include "i18n/translation.h"
 #include "simulation/img_conv.h"
 
@@ -75,7 +76,9 @@ void TfrmProgress::Execute() {
     ProgressBar1->setRange(0, BMP.height());
     ProgressBar1->setValue(0);
     th_IMG = new IMG_Conv(std::exchange(BMP, QImage()), ProgressBar1, Mode, &BMP,
-                          [this](bool resultAttached) { WorkerTerminated(resultAttached); });
+                          [this](bool resultAttached, const QString& failure) {
+                              WorkerTerminated(resultAttached, failure);
+                          });
 }
 
 void TfrmProgress::Button1Click() {
@@ -85,9 +88,12 @@ void TfrmProgress::Button1Click() {
     }
 }
 
-// A worker that failed before converting has shown why and handed back nothing: no result.
-void TfrmProgress::WorkerTerminated(bool resultAttached) {
+// A worker that failed before converting has handed back nothing: the user learns why, and
+// there is no result.
+void TfrmProgress::WorkerTerminated(bool resultAttached, const QString& failure) {
     th_IMG = nullptr;
+    if (!resultAttached)
+        ShowErrorBox(this, failure);
     done(bTerminate || !resultAttached ? kModalAbort : kModalOk);
 }
 

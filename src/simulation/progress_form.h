@@ -50,7 +50,7 @@ public slots:
 private:
     void Execute();
     void Button1Click();
-    void WorkerTerminated(bool resultAttached);
+    void WorkerTerminated(bool resultAttached, const QString& failure);
 
     bool bTerminate = false;
     bool bExe = false;

@@ -1,5 +1,6 @@
 // What Qt's accessibility (and so AT-SPI) sees of the family controls.
 
+#include "acc/acc_bridge.h"
 #include "controls/acc_button.h"
 #include "controls/acc_clr_btn.h"
 #include "controls/acc_combo_box.h"
@@ -26,6 +27,8 @@ QAccessibleInterface* Interface(QWidget* widget) {
 
 class AccBridge : public ::testing::Test {
 protected:
+    // As the program does, once, before its first window.
+    static void SetUpTestSuite() { acc::InstallAccessibleBridge(); }
     void SetUp() override {
         window.resize(500, 300);
         groupBox->setGeometry(10, 10, 200, 120);

@@ -1,8 +1,11 @@
 #include "app/application.h"
 
+#include "acc/acc_control_interface.h"
 #include "color/color_value.h"
+#include "controls/acc_button.h"
 #include "controls/qt_color.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -23,6 +26,16 @@ protected:
         new TApplication(argc, argv);
     }
 };
+
+// The controls' accessibility answers reach Qt's accessibility (and AT-SPI) from the start:
+// the application hands Qt the bridge, not the first control made.
+TEST_F(ApplicationTest, TheControlsAnswerAccessibilityClients) {
+    TAccButton button;
+    button.SetAccName(QStringLiteral("Copy results"));
+    QAccessibleInterface* answer = QAccessible::queryAccessibleInterface(&button);
+    ASSERT_NE(dynamic_cast<acc::TAccControlInterface*>(answer), nullptr);
+    EXPECT_EQ(answer->text(QAccessible::Name), "Copy results");
+}
 
 // An error escaping a handler is shown with its text, and the program goes on.
 TEST_F(ApplicationTest, AnEscapingErrorIsShownAndTheProgramGoesOn) {

@@ -2,6 +2,7 @@
 // accessibility client can read and operate every class on a real desktop. The colour
 // drop-down starts with the keyboard focus.
 
+#include "acc/acc_bridge.h"
 #include "controls/acc_button.h"
 #include "controls/acc_clr_btn.h"
 #include "controls/acc_combo_box.h"
@@ -21,6 +22,7 @@ using namespace tw;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    acc::InstallAccessibleBridge();
     QApplication::setApplicationName(QStringLiteral("tintwise-acc-demo"));
 
     QWidget window;

@@ -28,6 +28,7 @@ using test::RandomImage;
 struct Outcome {
     QImage result;
     std::optional<bool> attached;
+    QString failure;
     bool onUiThread = false;
 };
 
@@ -42,9 +43,10 @@ void AwaitEnd(const QPointer<TConversionWorker>& worker) {
     ASSERT_TRUE(worker.isNull()) << "the worker has not ended";
 }
 
-std::function<void(bool)> Recorder(Outcome& outcome) {
-    return [&outcome](bool attached) {
+std::function<void(bool, const QString&)> Recorder(Outcome& outcome) {
+    return [&outcome](bool attached, const QString& failure) {
         outcome.attached = attached;
+        outcome.failure = failure;
         outcome.onUiThread = QThread::currentThread() == qApp->thread();
     };
 }
@@ -166,9 +168,9 @@ TEST_F(ConversionWorkers, CancelledAtRandomPointsHandBackWhatTheyPromise) {
     }
 }
 
-// A failure before the conversion is shown in a message box; the result target stays as the
-// caller left it and the completion says so.
-TEST_F(ConversionWorkers, AFailureBeforeConvertingIsShownAndAttachesNothing) {
+// A failure before the conversion goes to the caller, who decides how to show it; the worker
+// itself opens no message box. The result target stays as the caller left it.
+TEST_F(ConversionWorkers, AFailureBeforeConvertingIsReportedToTheCallerAndAttachesNothing) {
     Outcome outcome;
     outcome.result = RandomImage(2, 2, 5);
     const QImage before = outcome.result;
@@ -178,7 +180,8 @@ TEST_F(ConversionWorkers, AFailureBeforeConvertingIsShownAndAttachesNothing) {
                          &outcome.result, Recorder(outcome));
         AwaitEnd(worker);
     });
-    EXPECT_EQ(shown, "There is no image to convert.");
+    EXPECT_EQ(shown, "");
+    EXPECT_EQ(outcome.failure, "There is no image to convert.");
     EXPECT_EQ(outcome.attached, false);
     EXPECT_EQ(outcome.result, before);
 }

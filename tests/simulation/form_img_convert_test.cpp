@@ -293,6 +293,18 @@ TEST_F(ImageFileWindow, TheProgressDialogOutlivesItsWorker) {
     EXPECT_TRUE(worker.isNull());
 }
 
+// A conversion that fails before it starts: the dialog shows the worker's reason and gives no
+// result.
+TEST_F(ImageFileWindow, AFailedConversionIsShownAndGivesNoResult) {
+    std::optional<QImage> result = RandomImage(2, 2, 1);
+    const QString shown = test::MessageBoxTextOf([&] {
+        result = TfrmProgress::Convert(window_.get(), QImage(),
+                                       static_cast<int>(SimulationMode::Grayscale));
+    });
+    EXPECT_EQ(shown, "There is no image to convert.");
+    EXPECT_FALSE(result.has_value());
+}
+
 TEST_F(ImageFileWindow, ClosingWritesThePlaceAndSize) {
     window_->move(40, 30);
     window_->resize(640, 400);
