@@ -8,8 +8,8 @@
 
 namespace tw {
 
-// Palette button i = row * 8 + column: dark greys, light greys and white, then red, yellow,
-// green, cyan, blue and magenta from dark to light.
+// Palette button i = row * 8 + column. Each column is one family (dark greys, light greys and
+// white, red, yellow, green, cyan, blue, magenta) running from dark in row 0 to light in row 6.
 extern const std::array<TColor, 56> kPaletteColors;
 
 struct ShadeStep {

@@ -1,5 +1,6 @@
 #include "app/no_multiple_boot.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -61,11 +62,22 @@ TEST_F(NoMultipleBootTest, ALaterStartCallsTheFirstForward) {
     EXPECT_TRUE(QTest::qWaitFor([&calls] { return calls == 1; }));
 }
 
+// A first instance that does not listen yet (still starting) must not hold the later start up:
+// the call gives up after its connect timeout of two seconds rather than waiting for an
+// answer, and leaves no call behind for when the first starts listening.
 TEST_F(NoMultipleBootTest, CallingAFirstThatDoesNotListenYetReturns) {
     NoMultipleBoot first(name_);
     const NoMultipleBoot later(name_);
+    QElapsedTimer clock;
+    clock.start();
     later.CallRunningInstance();
-    SUCCEED();
+    // A generous bound: a hang, not a slow machine, is what it catches.
+    EXPECT_LT(clock.elapsed(), 10'000);
+
+    int calls = 0;
+    first.Listen([&calls] { ++calls; });
+    QTest::qWait(200);
+    EXPECT_EQ(calls, 0);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "color/color_to_string.h"
+#include "color/contrast.h"
 #include "color/palette.h"
 
 #include <gtest/gtest.h>
@@ -58,8 +59,16 @@ TEST(TintsAndShades, ResolveSystemColoursFirst) {
     EXPECT_EQ(ColorToHex(ShadeColor(SystemColor(15), 1.0f, true)), "#F0F0F0");
 }
 
-TEST(Palette, RowsRunFromDarkToLight) {
-    EXPECT_EQ(kPaletteColors.size(), 56u);
+// Seven rows of eight: each column is one family (dark greys, light greys and white, red,
+// yellow, green, cyan, blue, magenta), lighter in every row than in the row above.
+TEST(Palette, EachColumnRunsFromDarkToLight) {
+    for (std::size_t column = 0; column < 8; ++column) {
+        for (std::size_t row = 1; row < 7; ++row) {
+            SCOPED_TRACE(ColorToHex(kPaletteColors[row * 8 + column]));
+            EXPECT_GT(RelativeLuminance(kPaletteColors[row * 8 + column]),
+                      RelativeLuminance(kPaletteColors[(row - 1) * 8 + column]));
+        }
+    }
     EXPECT_EQ(ColorToHex(kPaletteColors[0]), "#000000");
     EXPECT_EQ(ColorToHex(kPaletteColors[2]), "#400000");
     EXPECT_EQ(ColorToHex(kPaletteColors[3 * 8 + 2]), "#FF0000");

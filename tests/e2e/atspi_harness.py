@@ -12,30 +12,12 @@ session bus (which starts the accessibility bus on demand) and QT_LINUX_ACCESSIB
 
 import subprocess
 import sys
-import time
 
 import pyatspi
 
+from desktop import TestFailure, wait_for  # noqa: F401 (the one wait of every e2e test)
+
 DEFAULT_TIMEOUT = 20.0
-
-
-class TestFailure(AssertionError):
-    pass
-
-
-def wait_for(predicate, what, timeout=DEFAULT_TIMEOUT, interval=0.05):
-    """Polls predicate until it returns a true value, which is returned."""
-    deadline = time.monotonic() + timeout
-    while True:
-        try:
-            value = predicate()
-        except Exception:  # objects come and go while a program starts or a window closes
-            value = None
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise TestFailure(f"timed out waiting for {what}")
-        time.sleep(interval)
 
 
 def check(condition, message):

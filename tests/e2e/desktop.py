@@ -31,12 +31,27 @@ def write_settings(ini_text):
         settings.write(b"\xff\xfe" + ini_text.replace("\n", "\r\n").encode("utf-16-le"))
 
 
-def wait_until(predicate, what, timeout=10.0):
+class TestFailure(AssertionError):
+    pass
+
+
+def wait_for(predicate, what, timeout=20.0, interval=0.02):
+    """Polls predicate until it returns a true value, which is returned. An exception counts as
+    not yet: objects come and go while a program starts or a window closes; the last one is
+    named when the time runs out."""
     deadline = time.monotonic() + timeout
-    while not predicate():
+    last_error = None
+    while True:
+        try:
+            value = predicate()
+        except Exception as error:
+            value, last_error = None, error
+        if value:
+            return value
         if time.monotonic() > deadline:
-            raise AssertionError(f"timed out waiting for {what}")
-        time.sleep(0.02)
+            cause = f" (last error: {last_error!r})" if last_error else ""
+            raise TestFailure(f"timed out waiting for {what}{cause}")
+        time.sleep(interval)
 
 
 class Screenshot:

@@ -1,7 +1,7 @@
 """What the pixel_fixture program shows, and showing it: tests that read the screen through the
 eyedropper compare what it picks with these colours."""
 
-from desktop import Program, Screenshot, wait_until
+from desktop import Program, Screenshot, wait_for
 
 
 def fixture_color(x, y, screen=0, screen_left=0):
@@ -25,5 +25,5 @@ def show_fixture(program):
     """Starts the fixture program and waits until the screen shows it; stop() it afterwards."""
     fixture = Program(program)
     fixture.wait_for(lambda line: line.startswith("ready"), "the fixture")
-    wait_until(lambda: Screenshot().pixel(20, 20) == fixture_color(20, 20), "the fixture on screen")
+    wait_for(lambda: Screenshot().pixel(20, 20) == fixture_color(20, 20), "the fixture on screen")
     return fixture

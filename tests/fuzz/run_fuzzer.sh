@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Runs one fuzz target briefly: a fixed number of inputs grown from a few seed files that
-# ImageMagick writes.
+# Runs one fuzz target briefly: a fixed number of inputs grown from a few seed files (images
+# that ImageMagick writes, INI files in the encodings the program meets).
 #
-#   run_fuzzer.sh FUZZER bmp|jpeg
+#   run_fuzzer.sh FUZZER bmp|jpeg|ini
 set -euo pipefail
 fuzzer=$1
 format=$2
@@ -27,8 +27,21 @@ jpeg)
     convert -size 16x9 gradient:red-blue -colorspace Gray "$corpus/grey.jpg"
     convert -size 16x9 gradient:red-blue -colorspace CMYK "$corpus/cmyk.jpg"
     ;;
+ini)
+    # The settings file (UTF-16 LE with a byte-order mark, CR LF), a translation file (UTF-8
+    # with a byte-order mark) and a single-byte file with comments and a stray line.
+    printf '[Font]\r\nSize=9\r\n[Settings]\r\nLangFile=Default.ini\r\n' |
+        iconv -t UTF-16LE | { printf '\xff\xfe'; cat; } >"$corpus/settings.ini"
+    printf '\xef\xbb\xbf[Translations]\nCaption=Farbkontrast\nhex=Hex:\n' >"$corpus/lang.ini"
+    printf '; comment\nstray\n[Options]\nStayontop=1\n[Window]\nLeft=-20\nTop=caf\xe9\n' \
+        >"$corpus/latin1.ini"
+    ;;
 esac
 
+# Every INI input goes through a real file, so fewer of them fit in the same time.
+runs=100000
+[ "$format" = ini ] && runs=20000
+
 # Inputs up to 64 KiB; decoded images may take up to the readers' 1 GiB limit.
-ASAN_OPTIONS=detect_leaks=1 "$fuzzer" -runs="${FUZZ_RUNS:-100000}" -max_len=65536 \
+ASAN_OPTIONS=detect_leaks=1 "$fuzzer" -runs="${FUZZ_RUNS:-$runs}" -max_len=65536 \
     -rss_limit_mb=3072 -timeout=30 -print_final_stats=1 "$corpus"

@@ -10,7 +10,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
 from atspi_harness import App, check_equal, fresh, run, states, text_of, wait_for  # noqa: E402
-from desktop import PointerProbe, wait_until, write_settings, xdotool  # noqa: E402
+from desktop import PointerProbe, write_settings, xdotool  # noqa: E402
 from pixel_fixture import average, fixture_color, hex_of, show_fixture  # noqa: E402
 
 import pyatspi  # noqa: E402
@@ -48,10 +48,10 @@ class Eyedropper:
         frame = self.app.find("Tintwise", "frame")
         # A key sent before Qt has seen the activation would find no shortcut.
         wait_for(lambda: "active" in states(frame), "the main window to be active")
-        wait_until(self.pointer.visible, "the pointer to show before the pick")
+        wait_for(self.pointer.visible, "the pointer to show before the pick")
         before = self.watched()
         xdotool("key", key)
-        wait_until(lambda: not self.pointer.visible(), "the pointer to hide")
+        wait_for(lambda: not self.pointer.visible(), "the pointer to hide")
         # A first step inside the picker takes the mouse; from then on it follows anywhere.
         xdotool("mousemove", "--sync", at[0] + 1, at[1])
         return before
@@ -71,7 +71,7 @@ class Eyedropper:
         check_equal(self.read(drop, COMBO), hex_of(rgb), "the colour kept")
         check_equal(self.read(hex_edit, TEXT), hex_of(rgb), "the hex field after the pick")
         check_equal(self.read(red_edit, TEXT), str(rgb[0]), "the red number after the pick")
-        wait_until(self.pointer.visible, "the pointer to show after the pick")
+        wait_for(self.pointer.visible, "the pointer to show after the pick")
 
 
 def test_f11_and_a_click_pick_the_pixel_under_the_pointer(eyedropper):

@@ -9,7 +9,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
-from desktop import PointerProbe, Program, Screenshot, pointer_position, wait_until, xdotool  # noqa: E402
+from desktop import PointerProbe, Program, Screenshot, pointer_position, wait_for, xdotool  # noqa: E402
 from pixel_fixture import average, fixture_color, hex_of, show_fixture  # noqa: E402
 
 
@@ -41,7 +41,7 @@ class PickerTest(unittest.TestCase):
         xdotool("mousemove", "--sync", *at)
         self.activate_host()
         xdotool("key", key)
-        wait_until(lambda: not self.pointer.visible(), "the pointer to hide")
+        wait_for(lambda: not self.pointer.visible(), "the pointer to hide")
         xdotool("mousemove", "--sync", at[0] + 1, at[1])
 
     def move(self, x, y):
@@ -53,7 +53,7 @@ class PickerTest(unittest.TestCase):
     def expect_end(self, side, rgb):
         line = self.host.wait_for(lambda line: line.startswith("end"), "the end of the pick")[-1]
         self.assertEqual(line, f"end {side} {hex_of(rgb)}")
-        wait_until(self.pointer.visible, "the pointer to show again")
+        wait_for(self.pointer.visible, "the pointer to show again")
 
 
 class OneScreen(PickerTest):
@@ -114,7 +114,7 @@ class OneScreen(PickerTest):
         xdotool("mousemove", "--sync", 450, 350)
         self.activate_host()
         xdotool("key", "F11")
-        wait_until(lambda: not self.pointer.visible(), "the pointer to hide")
+        wait_for(lambda: not self.pointer.visible(), "the pointer to hide")
         xdotool("key", "Escape")
         self.expect_end("fore", (0, 0, 0))
 
@@ -130,7 +130,7 @@ class OneScreen(PickerTest):
             shot = Screenshot()
             return shot.pixel(left, top) == (0, 0, 0) and shot.pixel(left + 1, top + 1) == \
                 fixture_color(480, 380)
-        wait_until(shows_the_view, "the picker in place")
+        wait_for(shows_the_view, "the picker in place")
         shot = Screenshot()
         black = (0, 0, 0)
         for i in range(202):  # the border
