@@ -38,6 +38,9 @@ void TMainForm::ApplyTranslation(bool initial) {
         BuildLanguageMenu();
     }
 
+    // Translated texts are shown as written, never as markup.
+    for (QLabel* label : findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
     const IniFile file(TranslationPath(), IniFile::Encoding::Utf8);
     const auto text = [&file](const QString& key, const QString& def) {
         return file.ReadString(QStringLiteral("Translations"), key, def);

@@ -34,7 +34,9 @@ void TConversionWorker::DeliverCompletion() {
     wait(); // the thread has emitted its last signal; let it end before it is deleted
     const bool attached = failure_.isEmpty();
     if (!attached) {
-        QMessageBox::critical(nullptr, QGuiApplication::applicationDisplayName(), failure_);
+        QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), failure_);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
     }
     emit Completed(attached);
     deleteLater();
