@@ -3,18 +3,30 @@
 #include "app/no_multiple_boot.h"
 #include "main/main_form.h"
 
+#include <cstdio>
+#include <exception>
+
 int main(int argc, char* argv[]) {
-    tw::TApplication application(argc, argv);
-    const QString executable = QCoreApplication::applicationFilePath();
+    // Handlers catch their own errors; this is for what start-up and shut-down might throw.
+    try {
+        tw::TApplication application(argc, argv);
+        const QString executable = QCoreApplication::applicationFilePath();
 
-    tw::NoMultipleBoot boot(tw::MutexName(executable));
-    if (boot.AlreadyRunning()) {
-        boot.CallRunningInstance();
-        return 0;
+        tw::NoMultipleBoot boot(tw::MutexName(executable));
+        if (boot.AlreadyRunning()) {
+            boot.CallRunningInstance();
+            return 0;
+        }
+        boot.ReportProblem(nullptr);
+
+        tw::TMainForm mainForm(executable);
+        boot.Listen([&mainForm] { tw::BringToFront(mainForm); });
+        mainForm.show();
+        return application.exec();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tintwise: %s\n", error.what());
+    } catch (...) {
+        std::fputs("tintwise: an unknown error ended the program\n", stderr);
     }
-
-    tw::TMainForm mainForm(executable);
-    boot.Listen([&mainForm] { tw::BringToFront(mainForm); });
-    mainForm.show();
-    return application.exec();
+    return 1;
 }

@@ -3,9 +3,13 @@
 #include "platform/private_folder.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocalSocket>
+#include <QMessageBox>
 #include <cstdio>
+#include <unistd.h>
 
 namespace tw {
 namespace {
@@ -27,6 +31,23 @@ constexpr int kConnectTimeoutMs = 2000;
 
 } // namespace
 
+QString DesktopSession() {
+    QString display = qEnvironmentVariable("DISPLAY");
+    if (!display.isEmpty()) {
+        // host:display.screen; the screens of one display are one session.
+        const qsizetype colon = display.lastIndexOf(u':');
+        const qsizetype dot = display.indexOf(u'.', colon);
+        if (dot > colon && colon >= 0)
+            display.truncate(dot);
+        if (display.startsWith(QLatin1String("unix:")))
+            display.remove(0, 4);
+        return QStringLiteral("x11") + display;
+    }
+    if (const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY"); !wayland.isEmpty())
+        return QStringLiteral("wayland:") + wayland;
+    return QStringLiteral("session:") + qEnvironmentVariable("XDG_SESSION_ID");
+}
+
 QString MutexName(const QString& executableFilePath) {
     QString name = QStringLiteral("htws_100 - %1:%2 MutexObject")
                        .arg(ApplicationTitle(executableFilePath), QStringLiteral("TApplication"));
@@ -37,14 +58,30 @@ QString MutexName(const QString& executableFilePath) {
 NoMultipleBoot::NoMultipleBoot(const QString& mutexName) {
     const QString folder = platform::PrivateFolder();
     if (folder.isEmpty()) {
-        std::fputs("tintwise: no private folder for the single-instance lock; running anyway\n",
-                   stderr);
+        problem_ =
+            QStringLiteral(
+                "Tintwise has no private folder for noticing a second start: neither the runtime "
+                "folder \"%1\" nor \"%2\" belongs to you alone (owned by you, closed to "
+                "others). Tintwise runs anyway, and a second start opens a second window.")
+                .arg(qEnvironmentVariable("XDG_RUNTIME_DIR"),
+                     QDir::tempPath() + QStringLiteral("/tintwise-") + QString::number(geteuid()));
+        std::fprintf(stderr, "tintwise: %s\n", qPrintable(problem_));
         return;
     }
-    const QString stem = folder + RendezvousStem(mutexName);
+    // The user's other desktop sessions (a remote one beside the local one) run their own.
+    const QString stem = folder + RendezvousStem(mutexName + u'\n' + DesktopSession());
     lockPath_ = stem + QStringLiteral(".lock");
     socketPath_ = stem + QStringLiteral(".socket");
     lock_ = std::make_unique<platform::InstanceLock>(lockPath_);
+}
+
+void NoMultipleBoot::ReportProblem(QWidget* parent) const {
+    if (problem_.isEmpty())
+        return;
+    QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), problem_,
+                    QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 bool NoMultipleBoot::AlreadyRunning() const {

@@ -6,7 +6,9 @@
 #include "color/color_value.h"
 #include "image_files/image_limits.h"
 
+#include <exception>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,10 @@ int main(int argc, char** argv) {
     } catch (const tw::EConvertError& e) {
         std::cerr << "tintwise-cli: " << e.what() << '\n';
     } catch (const tw::EImageError& e) {
+        std::cerr << "tintwise-cli: " << e.what() << '\n';
+    } catch (const std::bad_alloc&) {
+        std::cerr << "tintwise-cli: There is not enough memory.\n";
+    } catch (const std::exception& e) {
         std::cerr << "tintwise-cli: " << e.what() << '\n';
     }
     return kExitUsage;

@@ -11,6 +11,7 @@ constexpr int kLabelSpacing = 3;
 TAccLabeledEdit::TAccLabeledEdit(QWidget* parent)
     : TAccLineEdit(parent), FLabel(new QLabel(parent)) {
     FLabel->setBuddy(this);
+    FLabel->setTextFormat(Qt::PlainText);
     FLabel->hide();
 }
 

@@ -1,5 +1,6 @@
 #include "controls/hint.h"
 
+#include <QTextDocument>
 #include <QWidget>
 
 namespace tw {
@@ -14,8 +15,16 @@ QString LongHint(const QString& hint) {
     return bar < 0 ? hint : hint.mid(bar + 1);
 }
 
+QString PlainToolTip(const QString& text) {
+    // Tooltips guess rich text; a text that looks like markup is escaped and shown as written.
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() +
+           QStringLiteral("</p>");
+}
+
 void SetHint(QWidget& widget, const QString& hint) {
-    widget.setToolTip(ShortHint(hint));
+    widget.setToolTip(PlainToolTip(ShortHint(hint)));
     widget.setStatusTip(LongHint(hint));
 }
 

@@ -11,6 +11,8 @@ namespace tw {
 
 QString ShortHint(const QString& hint);
 QString LongHint(const QString& hint);
+// The text as a tooltip shows it literally, even when it looks like markup.
+QString PlainToolTip(const QString& text);
 void SetHint(QWidget& widget, const QString& hint);
 
 } // namespace tw

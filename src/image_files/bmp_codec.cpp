@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 namespace tw {
 namespace {
@@ -60,10 +61,30 @@ BmpHeader ParseHeader(const QByteArray& bytes) {
     return header;
 }
 
+constexpr std::int64_t kRle8 = 1, kRle4 = 2;
+
+bool IsRle(const BmpHeader& header) {
+    return header.compression == kRle8 || header.compression == kRle4;
+}
+
+// A run of RLE data gives at most 255 pixels for 2 bytes; end-of-line, end-of-picture and
+// skip codes give any number for nothing. Qt fills such pixels all the same, so a file of a
+// few bytes could take the memory of the largest picture: the file's bytes pay for its pixels.
+constexpr std::int64_t kRlePixelsPerByte = 256;
+
+void CheckRleBudget(const BmpHeader& header, qsizetype fileBytes) {
+    const std::int64_t pixels = std::int64_t{header.size.width()} * header.size.height();
+    if (IsRle(header) && pixels > kRlePixelsPerByte * fileBytes) {
+        throw EImageError("The image is " + std::to_string(header.size.width()) + " x " +
+                          std::to_string(header.size.height()) + " pixels from only " +
+                          std::to_string(fileBytes) +
+                          " bytes of compressed data; a real picture takes more.");
+    }
+}
+
 // What the header says the pixel data takes, for a size within the limits.
 std::int64_t PixelDataSize(const BmpHeader& header) {
-    constexpr std::int64_t kRle8 = 1, kRle4 = 2;
-    if (header.compression == kRle8 || header.compression == kRle4) {
+    if (IsRle(header)) {
         return header.compressedSize;
     }
     const std::int64_t rowBytes = (header.size.width() * header.bitsPerPixel + 31) / 32 * 4;
@@ -77,6 +98,7 @@ QImage DecodeBmp(const QByteArray& bytes) {
     // undefined, and may not say why it refuses a size; the header is checked here first.
     const BmpHeader header = ParseHeader(bytes);
     CheckImageSize(header.size);
+    CheckRleBudget(header, bytes.size());
     if (header.dataOffset + PixelDataSize(header) > bytes.size()) {
         throw EImageError("The file is truncated.");
     }

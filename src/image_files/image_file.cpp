@@ -3,10 +3,9 @@
 #include "image_files/bmp_codec.h"
 #include "image_files/image_limits.h"
 #include "image_files/jpeg_codec.h"
+#include "platform/whole_file.h"
 
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 
 namespace tw {
 namespace {
@@ -22,14 +21,14 @@ std::string Quoted(const QString& path) {
 }
 
 QByteArray ReadWholeFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        FailReading(path, file.errorString().toStdString() + ".");
-    }
-    if (file.size() > kMaxImageFileBytes) {
+    const platform::ReadResult read = platform::ReadRegularFile(path, kMaxImageFileBytes);
+    if (read.tooLarge) {
         FailReading(path, "The file is larger than 1 GiB.");
     }
-    const QByteArray bytes = file.readAll();
+    if (!read.error.isEmpty()) {
+        FailReading(path, read.error.toStdString());
+    }
+    const QByteArray& bytes = read.bytes;
     if (bytes.isEmpty()) {
         FailReading(path, "The file is empty.");
     }
@@ -46,10 +45,8 @@ template <class Decode> QImage ReadWith(const QString& path, Decode decode) {
 }
 
 void WriteWholeFile(const QByteArray& bytes, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        throw EImageError("Cannot write " + Quoted(path) + ": " + file.errorString().toStdString() +
-                          ".");
+    if (const QString error = platform::ReplaceFile(path, bytes); !error.isEmpty()) {
+        throw EImageError("Cannot write " + Quoted(path) + ": " + error.toStdString());
     }
 }
 

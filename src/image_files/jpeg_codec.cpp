@@ -3,6 +3,7 @@
 #include "image_files/image_limits.h"
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -33,16 +34,38 @@ void EmitMessage(j_common_ptr info, int level) {
     }
 }
 
-// Progressive files can hold any number of scans, each a pass over the whole image; a file
-// with thousands of them is an attack on the decoder's time, not a picture.
-constexpr int kMaxScans = 500;
+// Progressive files can hold any number of scans, each a pass over the blocks of its
+// components; a scan that changes nothing costs a few bytes. A file that sends the decoder over
+// its blocks far more often than its size accounts for is an attack on the decoder's time, not
+// a picture: every file may take kFreePasses passes over all its blocks, and kBlocksPerByte
+// more blocks for each of its bytes.
+constexpr std::int64_t kFreePasses = 20;
+constexpr std::int64_t kBlocksPerByte = 16;
+
+struct ScanBudget {
+    jpeg_progress_mgr pub; // first: libjpeg hands back a pointer to it
+    std::int64_t blocksLeft = 0;
+    int countedScan = 0;
+};
 
 void CountScans(j_common_ptr info) {
     auto* decoder = reinterpret_cast<j_decompress_ptr>(info);
-    if (decoder->input_scan_number > kMaxScans) {
+    auto* budget = reinterpret_cast<ScanBudget*>(decoder->progress);
+    if (decoder->input_scan_number == budget->countedScan) {
+        return;
+    }
+    budget->countedScan = decoder->input_scan_number;
+    for (int i = 0; i < decoder->comps_in_scan; ++i) {
+        const jpeg_component_info* component = decoder->cur_comp_info[i];
+        budget->blocksLeft -=
+            std::int64_t{component->width_in_blocks} * component->height_in_blocks;
+    }
+    if (budget->blocksLeft < 0) {
         auto* manager = reinterpret_cast<ErrorManager*>(info->err);
-        std::snprintf(manager->message, sizeof manager->message, "The file has more than %d scans",
-                      kMaxScans);
+        std::snprintf(manager->message, sizeof manager->message,
+                      "The file's scans (%d so far) take far more decoding than its size "
+                      "accounts for",
+                      decoder->input_scan_number);
         std::longjmp(manager->jump, 1);
     }
 }
@@ -84,8 +107,8 @@ struct Decoder {
         if (!RunGuarded(errors, [this] { jpeg_create_decompress(&info); })) {
             Throw(errors);
         }
-        progress.progress_monitor = CountScans;
-        info.progress = &progress;
+        budget.pub.progress_monitor = CountScans;
+        info.progress = &budget.pub;
         info.mem->max_memory_to_use = kMaxImagePixels * 4;
     }
     ~Decoder() { jpeg_destroy_decompress(&info); }
@@ -93,7 +116,7 @@ struct Decoder {
     Decoder& operator=(const Decoder&) = delete;
 
     ErrorManager errors{};
-    jpeg_progress_mgr progress{};
+    ScanBudget budget{};
     jpeg_decompress_struct info{};
 };
 
@@ -130,6 +153,12 @@ QImage DecodeJpeg(const QByteArray& bytes) {
         Throw(decoder.errors);
     }
     CheckImageSize(QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height)));
+    std::int64_t blocks = 0;
+    for (int i = 0; i < info.num_components; ++i) {
+        blocks +=
+            std::int64_t{info.comp_info[i].width_in_blocks} * info.comp_info[i].height_in_blocks;
+    }
+    decoder.budget.blocksLeft = kFreePasses * blocks + kBlocksPerByte * bytes.size();
 
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     // libjpeg turns greyscale and YCbCr into blue-green-red itself, but not CMYK.

@@ -7,6 +7,7 @@
 #include "i18n/language_list.h"
 #include "i18n/translation.h"
 #include "picker/pick_form.h"
+#include "platform/whole_file.h"
 #include "settings/ini_file.h"
 #include "settings/settings_file.h"
 
@@ -63,6 +64,8 @@ void TMainForm::FormCreate(const QString& executablePath) {
     bSetValue = false;
     SelFore = true;
 
+    // What a save cut short (a crash, a power cut) left beside the file.
+    platform::RemoveStraySaveFiles(SPath);
     IniFile settings(SPath);
     if (settings.StoredInOtherEncoding())
         settings.UpdateFile();
@@ -141,12 +144,17 @@ void TMainForm::FormCloseQuery() {
     });
 }
 
-void TMainForm::UpdateSettings(const std::function<void(IniFile&)>& write) const {
+void TMainForm::UpdateSettings(const std::function<void(IniFile&)>& write) {
     if (SPath.isEmpty())
         return;
-    IniFile settings(SPath);
-    write(settings);
-    settings.UpdateFile();
+    // Called from handlers: a failed save is shown here, not left to the event loop.
+    try {
+        IniFile settings(SPath);
+        write(settings);
+        settings.UpdateFile();
+    } catch (const std::exception& error) {
+        ShowErrorBox(this, QString::fromUtf8(error.what()));
+    }
 }
 
 } // namespace tw

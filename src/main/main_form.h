@@ -151,7 +151,7 @@ private:
     void ReadSettings(const IniFile& settings);
     void FormCloseQuery();
     // Opens the settings file, lets write change it and saves it; nothing without a settings file.
-    void UpdateSettings(const std::function<void(IniFile&)>& write) const;
+    void UpdateSettings(const std::function<void(IniFile&)>& write);
 
     // Colour editing (main_form_editing.cpp): each side's handler hands its side to one routine.
     void FJColorChanged();

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QKeyEvent>
 #include <QScopeGuard>
@@ -23,9 +24,27 @@
 namespace tw {
 namespace {
 
-// Only these kinds of address are handed to the desktop; never a program or a script.
-bool IsOpenableScheme(const QString& scheme) {
-    return scheme == u"http" || scheme == u"https" || scheme == u"mailto" || scheme == u"file";
+bool IsHtmlName(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == u"html" || suffix == u"htm";
+}
+
+// What Help may hand to the desktop: a web page, a local HTML document, a plain mail address.
+// Never a program, a desktop entry, a script or a mail that attaches files: the desktop's
+// opener starts whatever it is given.
+bool IsOpenableHelp(const QUrl& url) {
+    const QString scheme = url.scheme();
+    if (scheme == u"http" || scheme == u"https")
+        return !url.host().isEmpty();
+    if (scheme == u"mailto")
+        return !url.hasQuery() && !url.path().isEmpty();
+    if (scheme != u"file" || !url.host().isEmpty() || url.hasQuery())
+        return false;
+    const QFileInfo document(url.toLocalFile());
+    // A link is judged by what it points to.
+    if (document.exists() && (!document.isFile() || !IsHtmlName(document.canonicalFilePath())))
+        return false;
+    return IsHtmlName(document.filePath());
 }
 
 } // namespace
@@ -46,9 +65,13 @@ void TMainForm::SetStaysOnTop(bool onTop) {
 void TMainForm::mnuSelIMGClick() {
     SetStaysOnTop(false);
     const auto reapply = qScopeGuard([this] { mnuOnTopClick(); });
-    TfrmIMGConvert window(this);
-    window.setFont(font());
-    window.exec();
+    try {
+        TfrmIMGConvert window(this);
+        window.setFont(font());
+        window.exec();
+    } catch (const std::exception& error) {
+        ShowErrorBox(this, QString::fromUtf8(error.what()));
+    }
 }
 
 void TMainForm::mnuFontClick() {
@@ -87,7 +110,7 @@ void TMainForm::mnuHelp1Click() {
     // A path, absolute or relative to the program's folder, is a local file.
     if (url.scheme().isEmpty())
         url = QUrl::fromLocalFile(QDir(APPDir).absoluteFilePath(address));
-    if (!url.isValid() || !IsOpenableScheme(url.scheme()) || !QDesktopServices::openUrl(url))
+    if (!url.isValid() || !IsOpenableHelp(url) || !QDesktopServices::openUrl(url))
         ShowErrorBox(this, QStringLiteral("The help page cannot be opened: %1").arg(address));
 }
 

@@ -132,7 +132,10 @@ void TMainForm::btnCopyResClick() {
         text = Memo1->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
     }
     QGuiApplication::clipboard()->setText(text);
-    QMessageBox::information(this, QGuiApplication::applicationDisplayName(), copied);
+    QMessageBox box(QMessageBox::Information, QGuiApplication::applicationDisplayName(), copied,
+                    QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText); // a translated text, shown as written
+    box.exec();
 }
 
 void TMainForm::chkblindClick() {

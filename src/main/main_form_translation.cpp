@@ -73,6 +73,9 @@ void TMainForm::ApplyTranslation(bool initial) {
         BuildLanguageMenu();
     }
 
+    // Translated texts are shown as written, never as markup.
+    for (QLabel* label : findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
     const auto labelCaption = [](TAccLabeledEdit* field) {
         return TextTarget::Setter([field](const QString& t) { field->SetLabelCaption(t); });
     };

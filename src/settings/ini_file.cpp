@@ -1,10 +1,9 @@
 #include "settings/ini_file.h"
 
+#include "platform/whole_file.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QSaveFile>
 #include <stdexcept>
 
 namespace tw {
@@ -32,11 +31,25 @@ bool SameName(QStringView a, QStringView b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// Settings and translation files are small; anything larger is not one.
+constexpr qint64 kMaxIniFileBytes = 16 * 1024 * 1024;
+
+// By hand, not with a regular expression: the text may hold a lone surrogate, on which a
+// regular expression fails as a whole, and one damaged character would then cost every line.
 QStringList SplitLines(const QString& text) {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines = text.split(lineBreak);
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.append(text.mid(start));
     return lines;
 }
 
@@ -63,15 +76,15 @@ struct IniFile::Position {
 
 IniFile::IniFile(const QString& path, Encoding saveEncoding)
     : path_(path), saveEncoding_(saveEncoding) {
-    QFile file(path);
-    if (!file.exists())
+    if (!QFileInfo::exists(path))
         return;
     exists_ = true;
-    if (!file.open(QIODevice::ReadOnly)) {
+    const platform::ReadResult read = platform::ReadRegularFile(path, kMaxIniFileBytes);
+    if (!read.error.isEmpty()) {
         unreadable_ = true;
         return;
     }
-    DecodedText decoded = DecodeText(file.readAll());
+    DecodedText decoded = DecodeText(read.bytes);
     storedEncoding_ = decoded.encoding;
     lines_ = SplitLines(decoded.text);
 }
@@ -157,9 +170,8 @@ void IniFile::UpdateFile() {
     const QByteArray bytes =
         saveEncoding_ == Encoding::Utf16LE ? EncodeUtf16LE(text) : text.toUtf8();
 
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        ThrowSaveError(path_, file.errorString());
+    if (const QString error = platform::ReplaceFile(path_, bytes); !error.isEmpty())
+        ThrowSaveError(path_, error);
     exists_ = true;
     storedEncoding_ = AsTextEncoding(saveEncoding_);
 }

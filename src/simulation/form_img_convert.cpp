@@ -20,6 +20,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QThread>
+
+#include <exception>
+#include <memory>
+#include <new>
 
 namespace tw {
 namespace {
@@ -63,6 +68,31 @@ QFileDialog* ImageFileDialog(const char* name, QFileDialog::AcceptMode mode, QWi
 // 1 for the BMP filter, 2 for JPEG.
 int FilterIndex(const QFileDialog* dialog) {
     return static_cast<int>(kFileFilters.indexOf(dialog->selectedNameFilter())) + 1;
+}
+
+// What a background read hands back to the window.
+struct ReadOutcome {
+    QImage image;
+    QString error;
+};
+
+// The message is shown as it is: a file name may look like markup.
+void ShowPlainError(QWidget* parent, const QString& message) {
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message,
+                    QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+// Runs a handler's work; a failure is shown instead of escaping into the event loop.
+template <class Work> void Reported(QWidget* window, Work work) {
+    try {
+        work();
+    } catch (const std::bad_alloc&) {
+        ShowPlainError(window, QStringLiteral("There is not enough memory."));
+    } catch (const std::exception& error) {
+        ShowPlainError(window, QString::fromUtf8(error.what()));
+    }
 }
 
 } // namespace
@@ -163,6 +193,10 @@ void TfrmIMGConvert::btnBrowseClick() {
     LoadImageFile(path);
 }
 
+void TfrmIMGConvert::ShowError(const QString& message) {
+    ShowPlainError(this, message);
+}
+
 // Enter loads the typed file when it is an existing .jpg or .bmp file; anything else is
 // ignored without a word.
 void TfrmIMGConvert::edtFileNameKeyPress() {
@@ -174,35 +208,64 @@ void TfrmIMGConvert::edtFileNameKeyPress() {
     }
 }
 
-// Only a .jpg name is read as JPEG. The file is decoded before anything changes, so a file
-// that cannot be read leaves the window as it was.
+// Only a .jpg name is read as JPEG. The file is read and decoded in the background, so the
+// window keeps answering however large or hostile the file; it changes only when the file has
+// been decoded, so a file that cannot be read leaves the window as it was. A later load
+// replaces one still running.
 void TfrmIMGConvert::LoadImageFile(const QString& path) {
-    QImage image = QFileInfo(path).suffix().toLower() == QLatin1String("jpg") ? ReadJpegFile(path)
-                                                                              : ReadBmpFile(path);
-    FBMPs = TBMPs{};
-    FBMPs.IMG = path;
-    FBMPs.N_BMP = std::move(image);
-    ShowPicture(FBMPs.N_BMP);
-    btnPreview->setEnabled(true);
-    cmbSimu->setCurrentIndex(kNormalListIndex);
+    const bool jpeg = QFileInfo(path).suffix().toLower() == QLatin1String("jpg");
+    const int generation = ++loadGeneration_;
+    loading_ = true;
+    auto outcome = std::make_shared<ReadOutcome>();
+    QThread* reader = QThread::create([path, jpeg, outcome] {
+        try {
+            outcome->image = jpeg ? ReadJpegFile(path) : ReadBmpFile(path);
+        } catch (const std::bad_alloc&) {
+            outcome->error = QStringLiteral("Cannot read \"%1\": There is not enough memory for "
+                                            "the image.")
+                                 .arg(path);
+        } catch (const std::exception& error) {
+            outcome->error = QString::fromUtf8(error.what());
+        }
+    });
+    connect(reader, &QThread::finished, reader, &QObject::deleteLater);
+    connect(reader, &QThread::finished, this, [this, generation, path, outcome] {
+        if (generation != loadGeneration_) {
+            return;
+        }
+        loading_ = false;
+        if (!outcome->error.isEmpty()) {
+            ShowError(outcome->error);
+            return;
+        }
+        FBMPs = TBMPs{};
+        FBMPs.IMG = path;
+        FBMPs.N_BMP = std::move(outcome->image);
+        ShowPicture(FBMPs.N_BMP);
+        btnPreview->setEnabled(true);
+        cmbSimu->setCurrentIndex(kNormalListIndex);
+    });
+    reader->start();
 }
 
 void TfrmIMGConvert::btnPreviewClick() {
-    const std::optional<SimulationMode> mode = ModeOfListIndex(cmbSimu->currentIndex());
-    if (!mode) {
-        ShowPicture(FBMPs.N_BMP);
-    } else if (const QImage& variant = FBMPs.Variant(*mode); !variant.isNull()) {
-        ShowPicture(variant);
-    } else {
-        ConvertMode(*mode);
-    }
+    Reported(this, [this] {
+        const std::optional<SimulationMode> mode = ModeOfListIndex(cmbSimu->currentIndex());
+        if (!mode) {
+            ShowPicture(FBMPs.N_BMP);
+        } else if (const QImage& variant = FBMPs.Recall(*mode); !variant.isNull()) {
+            ShowPicture(variant);
+        } else {
+            ConvertMode(*mode);
+        }
+    });
 }
 
 void TfrmIMGConvert::ConvertMode(SimulationMode mode) {
     std::optional<QImage> converted =
         TfrmProgress::Convert(this, FBMPs.N_BMP, static_cast<int>(mode));
     if (converted) {
-        FBMPs.Variant(mode) = std::move(*converted);
+        FBMPs.Keep(mode, std::move(*converted));
         ShowPicture(FBMPs.Variant(mode));
     }
 }
@@ -223,12 +286,14 @@ void TfrmIMGConvert::btnSaveClick() {
     if (QFileInfo(path).suffix().isEmpty()) {
         path += bmp ? QStringLiteral(".bmp") : QStringLiteral(".jpg");
     }
-    if (bmp) {
-        WriteBmpFile(Image1->Picture(), path);
-    } else {
-        WriteJpegFile(Image1->Picture(), path);
-        QCoreApplication::processEvents();
-    }
+    Reported(this, [this, bmp, &path] {
+        if (bmp) {
+            WriteBmpFile(Image1->Picture(), path);
+        } else {
+            WriteJpegFile(Image1->Picture(), path);
+            QCoreApplication::processEvents();
+        }
+    });
 }
 
 // Escape does not close the window.
@@ -241,13 +306,10 @@ void TfrmIMGConvert::keyPressEvent(QKeyEvent* event) {
 }
 
 void TfrmIMGConvert::done(int result) {
+    ++loadGeneration_;
+    loading_ = false;
     FBMPs = TBMPs{};
-    try {
-        WriteSettings();
-    } catch (const std::exception& error) {
-        QMessageBox::critical(this, QGuiApplication::applicationDisplayName(),
-                              QString::fromUtf8(error.what()));
-    }
+    Reported(this, [this] { WriteSettings(); });
     QDialog::done(result);
 }
 

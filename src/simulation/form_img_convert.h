@@ -46,6 +46,9 @@ public:
     QFileDialog* OpenDialog1;
     QFileDialog* SaveDialog1;
 
+    // True while a file is read and decoded in the background.
+    bool Loading() const { return loading_; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -62,7 +65,11 @@ private:
     void btnSaveClick();
     void ConvertMode(SimulationMode mode);
     void ShowPicture(const QImage& picture);
+    void ShowError(const QString& message);
     void WriteSettings();
+
+    int loadGeneration_ = 0; // a later load or the window's end makes an earlier load void
+    bool loading_ = false;
 };
 
 } // namespace tw

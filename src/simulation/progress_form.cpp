@@ -21,6 +21,7 @@ TfrmProgress::TfrmProgress(QWidget* owner)
       Button1(new QPushButton(this)) {
     setObjectName(QStringLiteral("frmProgress"));
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setTextVisible(false);
     Button1->setObjectName(QStringLiteral("Button1"));

@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 
+#include <algorithm>
+
 namespace tw {
 namespace {
 
@@ -30,6 +32,31 @@ QImage& TSimulatedImages::Variant(SimulationMode mode) {
         return C_BMP;
     }
     return N_BMP;
+}
+
+const QImage& TSimulatedImages::Recall(SimulationMode mode) {
+    const QImage& variant = Variant(mode);
+    if (!variant.isNull()) {
+        std::erase(shown_, mode);
+        shown_.push_back(mode);
+    }
+    return variant;
+}
+
+void TSimulatedImages::Keep(SimulationMode mode, QImage image) {
+    Variant(mode) = std::move(image);
+    std::erase(shown_, mode);
+    shown_.push_back(mode);
+    const auto total = [this] {
+        std::int64_t bytes = 0;
+        for (SimulationMode kept : shown_)
+            bytes += Variant(kept).sizeInBytes();
+        return bytes;
+    };
+    while (shown_.size() > 1 && total() > budgetBytes) {
+        Variant(shown_.front()) = QImage();
+        shown_.erase(shown_.begin());
+    }
 }
 
 std::optional<SimulationMode> ModeOfListIndex(int index) {

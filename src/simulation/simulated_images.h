@@ -7,11 +7,17 @@
 #include <QImage>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 class QComboBox;
 
 namespace tw {
+
+// What the variants of one picture may take together: the largest picture's variant (768 MiB)
+// and a little more, so a large picture never holds several gigabytes.
+constexpr std::int64_t kVariantBudgetBytes = std::int64_t{1} << 30;
 
 // Each image is null until produced.
 struct TSimulatedImages {
@@ -24,6 +30,17 @@ struct TSimulatedImages {
     QImage C_BMP; // cataracts
 
     QImage& Variant(SimulationMode mode);
+
+    // Stores a variant just made, then drops the least recently shown other variants while
+    // all of them take more than budgetBytes. A dropped variant is made again when next asked.
+    void Keep(SimulationMode mode, QImage image);
+    // The stored variant, null when it was never made or has been dropped; counts as shown.
+    const QImage& Recall(SimulationMode mode);
+
+    std::int64_t budgetBytes = kVariantBudgetBytes;
+
+private:
+    std::vector<SimulationMode> shown_; // least recently shown first
 };
 
 constexpr int kSimulationListSize = 7;

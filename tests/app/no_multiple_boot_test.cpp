@@ -5,7 +5,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/message_box.h"
 #include "support/qt_application.h"
+
+#include <QDir>
+#include <QScopeGuard>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tw {
 namespace {
@@ -60,6 +66,41 @@ TEST_F(NoMultipleBootTest, ALaterStartCallsTheFirstForward) {
     ASSERT_TRUE(later.AlreadyRunning());
     later.CallRunningInstance();
     EXPECT_TRUE(QTest::qWaitFor([&calls] { return calls == 1; }));
+}
+
+// The lock belongs to one desktop session: the same user's session on another display starts
+// its own instance; another screen of the same display does not.
+TEST_F(NoMultipleBootTest, EachDisplayRunsItsOwn) {
+    const QByteArray display = qgetenv("DISPLAY");
+    const auto restore = qScopeGuard([&display] { qputenv("DISPLAY", display); });
+    qputenv("DISPLAY", ":7");
+    NoMultipleBoot local(name_);
+    EXPECT_FALSE(local.AlreadyRunning());
+    qputenv("DISPLAY", ":8");
+    NoMultipleBoot remote(name_);
+    EXPECT_FALSE(remote.AlreadyRunning());
+    for (const char* same : {":7", ":7.1", "unix:7"}) {
+        qputenv("DISPLAY", same);
+        EXPECT_TRUE(NoMultipleBoot(name_).AlreadyRunning()) << same;
+    }
+}
+
+// Without a private folder there is no lock; the start says why in a message and runs on.
+TEST_F(NoMultipleBootTest, AnUnusablePrivateFolderIsReportedInAMessage) {
+    QTemporaryDir temporary;
+    const QByteArray oldTemporary = qgetenv("TMPDIR");
+    const auto restore = qScopeGuard([&oldTemporary] { qputenv("TMPDIR", oldTemporary); });
+    qputenv("TMPDIR", temporary.path().toUtf8());
+    const QString own = temporary.filePath(QStringLiteral("tintwise-%1").arg(geteuid()));
+    ASSERT_TRUE(QDir().mkdir(own));
+    ASSERT_EQ(chmod(runtime_.path().toUtf8().constData(), 0755), 0);
+    ASSERT_EQ(chmod(own.toUtf8().constData(), 0755), 0);
+
+    const NoMultipleBoot boot(name_);
+    EXPECT_FALSE(boot.AlreadyRunning());
+    const QString shown = test::MessageBoxTextOf([&boot] { boot.ReportProblem(nullptr); });
+    EXPECT_TRUE(shown.contains(own)) << shown.toStdString();
+    EXPECT_EQ(shown, boot.Problem());
 }
 
 // A first instance that does not listen yet (still starting) must not hold the later start up:

@@ -2,7 +2,9 @@
 # The real program on a real desktop: a later start brings the running main window to the front
 # and ends at once, without a window of its own and without touching the settings file; starts at
 # the same moment leave exactly one running; a crashed instance does not block the next start;
-# a copy under another file name runs beside the first; closing writes the options as UTF-16 LE.
+# a copy under another file name runs beside the first; closing writes the options as UTF-16 LE;
+# the same user's start on another X display runs its own; without a usable private folder the
+# start says so in a message and runs on.
 #
 #   with-desktop.sh single_instance_e2e.sh PATH/TO/tintwise
 set -euo pipefail
@@ -123,5 +125,34 @@ kill -KILL "$survivor"
 wait "$survivor" 2>/dev/null || true
 eventually window_count_is 0 || fail "the killed window stayed"
 start_first
+
+echo "A start on another display of the same user runs its own"
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+eventually test -s "$scratch/display" || fail "the second X server did not start"
+other_display=":$(cat "$scratch/display")"
+DISPLAY=$other_display "$tintwise" &
+remote=$!
+other_windows() { DISPLAY=$other_display xdotool search --name '^Tintwise$' 2>/dev/null || true; }
+eventually eval '[ -n "$(other_windows)" ]' || fail "no main window on the other display"
+alive "$remote" || fail "the start on the other display ended"
+window_count_is 1 || fail "the start on the other display touched the first display"
+kill "$remote"
+close_window "$first" "$first_pid"
+
+echo "An unusable private folder is reported in a message, and the program runs"
+mkdir -m 0755 "$scratch/runtime" "$scratch/tmp" "$scratch/tmp/tintwise-$(id -u)"
+XDG_RUNTIME_DIR=$scratch/runtime TMPDIR=$scratch/tmp "$tintwise" &
+lonely=$!
+dialogs() {
+    for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG && echo "$w"
+    done
+}
+eventually eval '[ -n "$(dialogs)" ]' || fail "no message about the private folder"
+box=$(dialogs | head -n1)
+xdotool windowactivate --sync "$box" key --clearmodifiers Return
+eventually window_count_is 1 || fail "the main window did not follow the message"
+alive "$lonely" || fail "the program ended after the message"
+kill "$lonely"
 
 echo "PASS"

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <stdlib.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace {
@@ -46,10 +47,11 @@ struct CliRun {
     std::string err;
 };
 
-CliRun RunCli(const std::string& arguments) {
+// shellSetUp runs in the shell before the program, for limits the program inherits.
+CliRun RunCli(const std::string& arguments, const std::string& shellSetUp = {}) {
     const std::string errFile = ScratchDir() + "stderr.txt";
     const std::string command =
-        std::string("LC_ALL=C ") + TINTWISE_CLI + " " + arguments + " 2>" + errFile;
+        shellSetUp + std::string("LC_ALL=C ") + TINTWISE_CLI + " " + arguments + " 2>" + errFile;
     FILE* pipe = popen(command.c_str(), "r");
     CliRun run{-1, {}, {}};
     std::array<char, 4096> buffer;
@@ -154,6 +156,19 @@ std::string ReadFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+// A 24-bit bottom-up BMP, every pixel mid grey (rows of a multiple of four bytes).
+std::string GreyBmp(std::uint32_t width, std::uint32_t height) {
+    const auto le32 = [](std::uint32_t v) {
+        return std::string{static_cast<char>(v), static_cast<char>(v >> 8),
+                           static_cast<char>(v >> 16), static_cast<char>(v >> 24)};
+    };
+    const std::uint32_t rowBytes = (width * 3 + 3) / 4 * 4;
+    std::string bmp = "BM" + le32(54 + rowBytes * height) + le32(0) + le32(54);
+    bmp += le32(40) + le32(width) + le32(height) + std::string("\x01\x00\x18\x00", 4) + le32(0) +
+           le32(rowBytes * height) + le32(3937) + le32(3937) + le32(0) + le32(0);
+    return bmp + std::string(rowBytes * height, '\x80');
+}
+
 void WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
@@ -202,6 +217,37 @@ TEST(CliSimulate, BadInputExitsTwoWithAMessage) {
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << ": " << run.err;
     }
     EXPECT_EQ(ReadFile(dir + "x.bmp"), "");
+}
+
+// Neither a device nor a pipe is read: /dev/zero would fill the memory, a pipe without a
+// writer would never answer.
+TEST(CliSimulate, SpecialFilesAreRefusedWithoutHangingOrAborting) {
+    const std::string dir = ScratchDir();
+    const std::string fifo = dir + "fifo.bmp";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& input : {fifo, std::string("/dev/zero")}) {
+        const CliRun run = RunCli("simulate invert " + input + " " + dir + "x.bmp");
+        EXPECT_EQ(run.status, 2) << input;
+        EXPECT_NE(run.err.find("not a regular file"), std::string::npos)
+            << input << ": " << run.err;
+    }
+}
+
+// With the disk full (a file-size limit, its signal ignored as a shell may have it) the run
+// fails with the system's reason and the existing output keeps its bytes.
+TEST(CliSimulate, AFullDiskFailsAndKeepsTheOldOutput) {
+    const std::string dir = ScratchDir();
+    WriteFile(dir + "big.bmp", GreyBmp(60U, 60U));
+    WriteFile(dir + "kept.bmp", "old bytes");
+    // ulimit -f counts blocks of 512 bytes; the output, 10 KiB, fits in the writer's buffer.
+    const CliRun run = RunCli("simulate invert " + dir + "big.bmp " + dir + "kept.bmp",
+                              "trap '' XFSZ; ulimit -f 8; ");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("File too large"), std::string::npos) << run.err;
+    EXPECT_EQ(ReadFile(dir + "kept.bmp"), "old bytes");
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename().string().find("kept.bmp."), std::string::npos)
+            << entry.path();
 }
 
 TEST(CliHelp, DocumentsCommandsAndOptions) {

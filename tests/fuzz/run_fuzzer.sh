@@ -2,7 +2,7 @@
 # Runs one fuzz target briefly: a fixed number of inputs grown from a few seed files (images
 # that ImageMagick writes, INI files in the encodings the program meets).
 #
-#   run_fuzzer.sh FUZZER bmp|jpeg|ini
+#   run_fuzzer.sh FUZZER bmp|jpeg|ini|ini_readback
 set -euo pipefail
 fuzzer=$1
 format=$2
@@ -36,11 +36,20 @@ ini)
     printf '; comment\nstray\n[Options]\nStayontop=1\n[Window]\nLeft=-20\nTop=caf\xe9\n' \
         >"$corpus/latin1.ini"
     ;;
+ini_readback)
+    printf '[Window]\r\nLeft=5\r\nTop=7\r\n\r\n[Options]\r\nStayontop=1\r\n' >"$corpus/crlf.ini"
+    printf '; note\n[font]\nNAME = Arial \n[Settings]\nLangFile=German.ini\n[A]\nkey=1\nkey=2\n' \
+        >"$corpus/lf.ini"
+    printf '\xff\xfe[\0A\0]\0\r\0\n\0k\0e\0y\0=\0\x00\xd8\r\0\n\0' >"$corpus/utf16.ini"
+    printf '\xef\xbb\xbf[Settings]\rLangFile=\xc3\xa4.ini\r' >"$corpus/utf8-cr.ini"
+    ;;
 esac
 
 # Every INI input goes through a real file, so fewer of them fit in the same time.
 runs=100000
 [ "$format" = ini ] && runs=20000
+# Every settings input is saved twice; fewer of them fit in the same time.
+[ "$format" = ini_readback ] && runs=10000
 
 # Inputs up to 64 KiB; decoded images may take up to the readers' 1 GiB limit.
 ASAN_OPTIONS=detect_leaks=1 "$fuzzer" -runs="${FUZZ_RUNS:-$runs}" -max_len=65536 \

@@ -1,6 +1,7 @@
 #include "image_files/image_file.h"
 #include "image_files/image_limits.h"
 #include "image_fixtures.h"
+#include "support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <sys/stat.h>
 
 namespace tw {
 namespace {
@@ -20,6 +22,8 @@ namespace {
 using test::DecodedByImageMagick;
 using test::FileBytes;
 using test::LargestChannelDifference;
+using test::ManyScanJpeg;
+using test::RleBomb;
 using test::RunConvert;
 using test::WriteFileBytes;
 
@@ -220,6 +224,78 @@ TEST_F(ImageFiles, AFailedSaveLeavesNoFileAndTheOldOneUntouched) {
     EXPECT_THROW(WriteJpegFile(QImage(), existing), EImageError);
     EXPECT_EQ(FileBytes(existing), before);
     EXPECT_EQ(QDir(dir_.path()).entryList({"existing*"}, QDir::Files).size(), 1);
+}
+
+// The reason a read of the file fails, or an empty text when it succeeds.
+std::string ReadError(const QString& path) {
+    try {
+        ReadImageFile(path);
+    } catch (const EImageError& e) {
+        return e.what();
+    }
+    return {};
+}
+
+// A device or a pipe is refused before it is opened: /dev/zero never ends, a pipe without a
+// writer never answers.
+TEST_F(ImageFiles, OnlyRegularFilesAreRead) {
+    const QString fifo = Path("fifo.bmp");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : {fifo, QStringLiteral("/dev/zero"), dir_.path()}) {
+        SCOPED_TRACE(path.toStdString());
+        const std::string error = ReadError(path);
+        EXPECT_NE(error.find(path.toStdString()), std::string::npos) << error;
+        EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    }
+}
+
+// A few bytes may not stand for a picture of any size: compressed data pays for its pixels.
+TEST_F(ImageFiles, DecompressionBombsAreRefused) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* reason;
+    } bombs[] = {
+        {"rle4.bmp", RleBomb(4, 4000, 3000), "compressed"},
+        {"rle8.bmp", RleBomb(8, 4000, 3000), "compressed"},
+        {"scans.jpg", ManyScanJpeg(2048, 5), "scans"},
+    };
+    for (const auto& bomb : bombs) {
+        SCOPED_TRACE(bomb.name);
+        const QString path = Path(bomb.name);
+        WriteFileBytes(path, bomb.bytes);
+        const std::string error = ReadError(path);
+        EXPECT_NE(error.find(bomb.reason), std::string::npos) << error;
+    }
+    EXPECT_EQ(RleBomb(4, 4000, 3000).size(), 120);
+    // A plain picture of the same size, compressed as well as JPEG can, still reads.
+    RunConvert({"-size", "2048x2048", "xc:gray50", "-interlace", "Plane", Path("plain.jpg")});
+    EXPECT_EQ(ReadImageFile(Path("plain.jpg")).size(), QSize(2048, 2048));
+}
+
+// A full disk (a file-size limit here) fails the save with the system's reason; the old file
+// keeps its bytes and no temporary file is left.
+TEST_F(ImageFiles, AFullDiskFailsTheSaveAndKeepsTheOldFile) {
+    const QImage image = ReadBmpFile(Converted("image.bmp", {}, "BMP3:"));
+    const QImage large = image.scaled(400, 300);
+    for (const char* name : {"old.bmp", "old.jpg"}) {
+        SCOPED_TRACE(name);
+        const QString path = Path(name);
+        WriteFileBytes(path, "old bytes");
+        const auto write = QString(name).endsWith(".bmp") ? WriteBmpFile : WriteJpegFile;
+        std::string error;
+        try {
+            const test::FileSizeLimit limit(4096);
+            write(large, path);
+        } catch (const EImageError& e) {
+            error = e.what();
+        }
+        EXPECT_NE(error.find(path.toStdString()), std::string::npos) << error;
+        EXPECT_NE(error.find("File too large"), std::string::npos) << error;
+        EXPECT_EQ(FileBytes(path), "old bytes");
+        EXPECT_EQ(QDir(dir_.path()).entryList({QString(name) + "*"}, QDir::Files | QDir::Hidden),
+                  QStringList{name});
+    }
 }
 
 } // namespace

@@ -6,7 +6,12 @@
 #include <QProcess>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <vector>
+
+#include <jpeglib.h>
 
 namespace tw::test {
 
@@ -84,6 +89,69 @@ double MeanChannelDifference(const QImage& a, const QImage& b) {
         }
     }
     return sum / (a.width() * a.height() * 3.0);
+}
+
+namespace {
+
+void AppendLittleEndian(QByteArray& bytes, std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i)
+        bytes.append(static_cast<char>(value >> (8 * i) & 0xFF));
+}
+
+} // namespace
+
+QByteArray RleBomb(int bitsPerPixel, int width, int height) {
+    const int palette = 4 << bitsPerPixel;
+    const QByteArray data("\x00\x01", 2); // end of picture
+    QByteArray bytes("BM");
+    AppendLittleEndian(bytes, static_cast<std::uint32_t>(54 + palette + data.size()), 4);
+    AppendLittleEndian(bytes, 0, 4);
+    AppendLittleEndian(bytes, static_cast<std::uint32_t>(54 + palette), 4);
+    AppendLittleEndian(bytes, 40, 4);
+    AppendLittleEndian(bytes, static_cast<std::uint32_t>(width), 4);
+    AppendLittleEndian(bytes, static_cast<std::uint32_t>(height), 4);
+    AppendLittleEndian(bytes, 1, 2);
+    AppendLittleEndian(bytes, static_cast<std::uint32_t>(bitsPerPixel), 2);
+    AppendLittleEndian(bytes, bitsPerPixel == 8 ? 1 : 2, 4); // BI_RLE8, BI_RLE4
+    AppendLittleEndian(bytes, static_cast<std::uint32_t>(data.size()), 4);
+    for (int i = 0; i < 4; ++i)
+        AppendLittleEndian(bytes, 0, 4);
+    bytes.append(QByteArray(palette, '\0'));
+    return bytes + data;
+}
+
+QByteArray ManyScanJpeg(int side, int refinements) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* output = nullptr;
+    unsigned long outputSize = 0;
+    jpeg_mem_dest(&info, &output, &outputSize);
+    info.image_width = static_cast<JDIMENSION>(side);
+    info.image_height = static_cast<JDIMENSION>(side);
+    info.input_components = 1;
+    info.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    std::vector<jpeg_scan_info> scans{{1, {0, 0, 0, 0}, 0, 0, 0, 0}};
+    for (int k = 1; k < 64; ++k) {
+        scans.push_back({1, {0, 0, 0, 0}, k, k, 0, refinements});
+        for (int bit = refinements; bit > 0; --bit)
+            scans.push_back({1, {0, 0, 0, 0}, k, k, bit, bit - 1});
+    }
+    info.scan_info = scans.data();
+    info.num_scans = static_cast<int>(scans.size());
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(static_cast<std::size_t>(side), 128);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rowPointer = row.data();
+        jpeg_write_scanlines(&info, &rowPointer, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray bytes(reinterpret_cast<const char*>(output), static_cast<qsizetype>(outputSize));
+    std::free(output);
+    return bytes;
 }
 
 QByteArray FileBytes(const QString& path) {

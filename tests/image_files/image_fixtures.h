@@ -24,6 +24,14 @@ int LargestChannelDifference(const QImage& a, const QImage& b);
 // The mean difference of all channels of all pixels (images of the same size).
 double MeanChannelDifference(const QImage& a, const QImage& b);
 
+// A BMP of width x height pixels at 4 or 8 bits a pixel, RLE compressed, whose pixel data is
+// nothing but the end-of-picture mark: a decompression bomb of 120 or 1080 bytes.
+QByteArray RleBomb(int bitsPerPixel, int width, int height);
+
+// A grey side x side progressive JPEG that sends each coefficient in its own scans: one scan
+// and `refinements` refinement scans a coefficient, all valid, each a pass over every block.
+QByteArray ManyScanJpeg(int side, int refinements);
+
 QByteArray FileBytes(const QString& path);
 void WriteFileBytes(const QString& path, const QByteArray& bytes);
 

@@ -1,7 +1,9 @@
 #include "main_form_fixture.h"
+#include "support/file_size_limit.h"
 #include "support/message_box.h"
 
 #include <QAction>
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringEncoder>
@@ -113,6 +115,31 @@ TEST_F(SettingsTest, AFailedSaveOnCloseIsReportedAndTheWindowCloses) {
     const QString text = MessageBoxTextOf([&form] { form.close(); });
     EXPECT_TRUE(text.contains(settings_)) << text.toStdString();
     EXPECT_FALSE(form.isVisible());
+}
+
+// A full disk on closing: the message gives the system's reason, the old settings stay as they
+// were byte for byte, and nothing is left beside them. A leftover of a save cut short earlier
+// is removed at the start.
+TEST_F(SettingsTest, AFullDiskOnCloseIsReportedAndKeepsTheOldFile) {
+    const QByteArray old = Utf16LE("[Window]\r\nLeft=5\r\n");
+    WriteFile(settings_, old);
+    WriteFile(settings_ + ".save-x1y2z3", "left by a crash");
+    TMainForm& form = Create();
+    EXPECT_FALSE(QFile::exists(settings_ + ".save-x1y2z3"));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QString text;
+    {
+        const FileSizeLimit limit(old.size() + 8);
+        text = MessageBoxTextOf([&form] { form.close(); });
+    }
+    EXPECT_TRUE(text.contains(settings_)) << text.toStdString();
+    EXPECT_TRUE(text.contains("File too large")) << text.toStdString();
+    QFile file(settings_);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    EXPECT_EQ(QFileInfo(settings_).dir().entryList(QDir::Files | QDir::Hidden),
+              QStringList{"TWS.ini"});
 }
 
 } // namespace

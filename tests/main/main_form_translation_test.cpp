@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 
 namespace tw::test {
 namespace {
@@ -73,6 +76,34 @@ TEST_F(TranslationTest, HintsGiveTheTooltipTheShortPartAndTheStatusBarTheLongPar
 
 // Without a language folder the executable's own .ini is the translation, and it may retitle
 // the window.
+// Translated texts are shown as written: markup in a caption neither widens the window nor
+// loads anything, in a label, a tooltip or a message box.
+TEST_F(TranslationTest, TranslatedTextsAreNeverMarkup) {
+    WriteAppFile("tintwise.ini", "[Translations]\n"
+                                 "colour_select=<img width=4000 src=/etc/passwd>\n"
+                                 "Red=<b>Red</b>\n"
+                                 "pick_forebtn=<img width=4000>|long\n"
+                                 "Copied=<img width=4000>copied\n");
+    TMainForm& form = Create();
+    form.show();
+    EXPECT_LT(form.width(), 2000);
+    EXPECT_EQ(form.Label1->text(), "<img width=4000 src=/etc/passwd>");
+    for (const QLabel* label : form.findChildren<QLabel*>())
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+    EXPECT_EQ(form.sbtnFore->toolTip(), "<p style='white-space:pre'>&lt;img width=4000&gt;</p>");
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&format] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            format = box->textFormat();
+            box->accept();
+        }
+    });
+    answer.start(10);
+    QTest::mouseClick(form.btnCopyRes, Qt::LeftButton);
+    EXPECT_EQ(format, Qt::PlainText);
+}
+
 TEST_F(TranslationTest, WithoutLanguageFolderTheProgramsOwnIniTranslates) {
     WriteAppFile("tintwise.ini", "\xEF\xBB\xBF[Translations]\n"
                                  "Caption=Farbkontrast\n"

@@ -80,7 +80,17 @@ TEST_F(OptionsTest, HelpOpensTheGuideOrTheTranslatedAddressAndNothingElse) {
         {"", nullptr, false},
         {"javascript:alert(1)", nullptr, true},
         {"smb://server/share", nullptr, true},
+        {"guide/de.htm", "guide/de.htm", false},
+        {"file:///usr/bin/xterm", nullptr, true},
+        {"/usr/share/applications/xterm.desktop", nullptr, true},
+        {"../../bin/sh", nullptr, true},
+        {"docs", nullptr, true},
+        {"mailto:?attach=/etc/passwd", nullptr, true},
+        {"mailto:help@example.org?attach=/etc/passwd", nullptr, true},
+        {"link.html", nullptr, true}, // a link to a program, named as a page
     };
+    ASSERT_TRUE(QDir().mkpath(app_));
+    ASSERT_TRUE(QFile::link("/bin/sh", app_ + "/link.html"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.docurl ? c.docurl : "no docurl");
         WriteAppFile("tintwise.ini",

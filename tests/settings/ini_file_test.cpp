@@ -1,4 +1,5 @@
 #include "settings/ini_file.h"
+#include "support/file_size_limit.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -6,6 +7,7 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace tw {
 namespace {
@@ -221,6 +223,60 @@ TEST_F(IniFileTest, FailedSaveNamesTheFileAndLeavesTheOldOneWhole) {
     EXPECT_TRUE(SaveError(ini).contains(blocked));
     EXPECT_EQ(ReadBytes(), "[A]\nkey=old\n");
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// A full disk (here a file-size limit) must neither truncate the file nor pass for success.
+TEST_F(IniFileTest, AFullDiskFailsTheSaveWithTheSystemsReasonAndKeepsTheOldBytes) {
+    const QByteArray old = "[Window]\nLeft=5\n";
+    WriteBytes(old);
+    IniFile ini(Path());
+    for (int i = 0; i < 200; ++i)
+        ini.WriteString("Many", QStringLiteral("Key%1").arg(i), QString(20, u'x'));
+    QString error;
+    {
+        const test::FileSizeLimit limit(1024);
+        error = SaveError(ini);
+    }
+    EXPECT_TRUE(error.contains(Path())) << error.toStdString();
+    EXPECT_TRUE(error.contains("File too large")) << error.toStdString();
+    EXPECT_EQ(ReadBytes(), old);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// UTF-16 text may hold a lone surrogate; it must not stop the file splitting into lines.
+TEST_F(IniFileTest, ALoneSurrogateCostsOnlyItsOwnLine) {
+    const QString text = QStringLiteral("[Font]\r\nName=Ari") + QChar(0xD800) +
+                         QStringLiteral("al\r\nSize=12\r\n[Options]\r\nHSVSlider=1\r\n");
+    QByteArray bytes("\xFF\xFE", 2);
+    for (const QChar c : text)
+        bytes.append(static_cast<char>(c.unicode() & 0xFF))
+            .append(static_cast<char>(c.unicode() >> 8));
+    WriteBytes(bytes);
+    IniFile ini(Path());
+    EXPECT_EQ(ini.ReadInteger("Font", "Size", 0), 12);
+    EXPECT_TRUE(ini.ReadBool("Options", "HSVSlider", false));
+    ini.WriteBool("Options", "RGBSlider", true);
+    ini.UpdateFile();
+    const QByteArray saved = ReadBytes();
+    IniFile again(Path());
+    EXPECT_EQ(again.ReadInteger("Font", "Size", 0), 12);
+    EXPECT_TRUE(again.ReadBool("Options", "RGBSlider", false));
+    again.UpdateFile();
+    EXPECT_EQ(ReadBytes(), saved);
+}
+
+// A device or a pipe in the file's place is neither read (endless or silent) nor replaced.
+TEST_F(IniFileTest, ASpecialFileGivesDefaultsAndIsNotReplaced) {
+    const QString fifo = Path("fifo.ini");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : {fifo, QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(path.toStdString());
+        IniFile ini(path);
+        EXPECT_EQ(ini.ReadInteger("Window", "Left", 17), 17);
+        ini.WriteInteger("Window", "Left", 1);
+        EXPECT_TRUE(SaveError(ini).contains(path));
+    }
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
 }
 
 } // namespace

@@ -10,16 +10,19 @@
 #include "simulation/image_view.h"
 #include "simulation/img_conv.h"
 #include "simulation/progress_form.h"
+#include "support/file_size_limit.h"
 #include "support/message_box.h"
 #include "support/when_shown.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -30,6 +33,7 @@
 
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 namespace tw {
 namespace {
@@ -69,17 +73,23 @@ protected:
     }
     QString Path(const QString& name) const { return dir_.filePath(name); }
 
-    // Chooses the file through the Browse button and its dialog.
+    // Chooses the file through the Browse button and its dialog, and waits for it to load.
     void Browse(const QString& path) {
         WhenShown<QFileDialog> choose([&](QFileDialog* dialog) {
             TypeFileName(dialog, path);
             QMetaObject::invokeMethod(dialog, "accept"); // as the Open or Save button does
         });
         QTest::mouseClick(window_->btnBrowse, Qt::LeftButton);
+        WaitForLoad();
     }
-    void TypeAndEnter(const QString& path) {
+    void TypeAndEnter(const QString& path, bool wait = true) {
         window_->edtFileName->setText(path);
         QTest::keyClick(window_->edtFileName, Qt::Key_Return);
+        if (wait)
+            WaitForLoad();
+    }
+    void WaitForLoad() {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !window_->Loading(); }, 60000));
     }
     void Preview(int item) {
         window_->cmbSimu->setCurrentIndex(item);
@@ -133,6 +143,7 @@ TEST_F(ImageFileWindow, TakesItsTextsFromTheTranslationFile) {
     TfrmProgress progress(&window);
     EXPECT_EQ(progress.windowTitle(), "Fortschritt");
     EXPECT_EQ(progress.Label1->text(), "Fortschritt");
+    EXPECT_EQ(progress.Label1->textFormat(), Qt::PlainText);
     EXPECT_EQ(progress.Button1->text(), "&Abbrechen");
 }
 
@@ -316,6 +327,86 @@ TEST_F(ImageFileWindow, ClosingWritesThePlaceAndSize) {
 
     TfrmIMGConvert reopened(nullptr);
     EXPECT_EQ(reopened.size(), QSize(640, 400));
+}
+
+// Files are read and decoded in the background: the window answers at once, and of two
+// loads in a row the later one is shown.
+TEST_F(ImageFileWindow, FilesLoadInTheBackgroundAndTheLaterLoadWins) {
+    const QImage first = RandomImage(2000, 1500, 10), second = RandomImage(30, 20, 11);
+    WriteBmpFile(first, Path("first.bmp"));
+    WriteBmpFile(second, Path("second.bmp"));
+    TypeAndEnter(Path("first.bmp"), false);
+    EXPECT_TRUE(window_->Loading());
+    EXPECT_TRUE(Shown().isNull());
+    TypeAndEnter(Path("second.bmp"), false);
+    WaitForLoad();
+    QTest::qWait(100); // the first read, done now or soon, must not replace the second
+    EXPECT_EQ(Shown(), second);
+    EXPECT_EQ(window_->FBMPs.IMG, Path("second.bmp"));
+}
+
+// A pipe chosen as the file neither hangs the window nor the read: it is refused.
+TEST_F(ImageFileWindow, ASpecialFileIsRefused) {
+    const QString fifo = Path("pipe.bmp");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString shown = test::MessageBoxTextOf([&] { Browse(fifo); });
+    EXPECT_NE(shown.indexOf("not a regular file"), -1) << shown.toStdString();
+    EXPECT_TRUE(Shown().isNull());
+}
+
+// A full disk fails the save with the system's reason, shown as plain text however the file
+// is named; the old file keeps its bytes.
+TEST_F(ImageFileWindow, AFailedSaveIsReportedAndKeepsTheOldFile) {
+    WriteBmpFile(RandomImage(60, 40, 12), Path("picture.bmp"));
+    TypeAndEnter(Path("picture.bmp"));
+    const QString target = Path("<img width=4000>old.bmp");
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old bytes");
+    old.close();
+    Qt::TextFormat format = Qt::AutoText;
+    QString shown;
+    WhenShown<QMessageBox> answer([&](QMessageBox* box) {
+        if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+            yes->click(); // the file dialog's question: replace the existing file
+            return;
+        }
+        shown = box->text();
+        format = box->textFormat();
+        box->accept();
+    });
+    {
+        const test::FileSizeLimit limit(2048);
+        Save(1, target);
+    }
+    EXPECT_NE(shown.indexOf("File too large"), -1) << shown.toStdString();
+    EXPECT_NE(shown.indexOf(target), -1) << shown.toStdString();
+    EXPECT_EQ(format, Qt::PlainText);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old bytes");
+    EXPECT_EQ(QDir(dir_.path()).entryList({"<img*"}, QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// The variants of a picture stay within their budget: the least recently shown one goes
+// first, and is converted again when asked for.
+TEST_F(ImageFileWindow, StoredVariantsStayWithinTheirBudget) {
+    const QImage image = RandomImage(40, 30, 13);
+    WriteBmpFile(image, Path("picture.bmp"));
+    TypeAndEnter(Path("picture.bmp"));
+    window_->FBMPs.budgetBytes = 2 * image.sizeInBytes();
+    OnEveryShow<TfrmProgress> dialogs([](TfrmProgress*) {});
+    Preview(kProtanopiaItem);
+    Preview(kTritanopiaItem);
+    Preview(kProtanopiaItem); // shown again: now Tritanopia is the least recently shown
+    EXPECT_EQ(dialogs.Times(), 2);
+    Preview(kNormalItem - 1); // cataracts
+    EXPECT_EQ(dialogs.Times(), 3);
+    EXPECT_TRUE(window_->FBMPs.T_BMP.isNull());
+    EXPECT_FALSE(window_->FBMPs.P_BMP.isNull());
+    Preview(kTritanopiaItem);
+    EXPECT_EQ(dialogs.Times(), 4);
+    EXPECT_EQ(Shown(), Converted(image, SimulationMode::Tritanopia));
+    EXPECT_TRUE(window_->FBMPs.P_BMP.isNull());
 }
 
 } // namespace

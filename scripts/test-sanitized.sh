@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The unit and widget tiers built with AddressSanitizer and UndefinedBehaviorSanitizer, in a
+# build tree of their own that holds only the test programs. Any error, and any leak of the
+# project's own, fails the run; leaks inside Qt and fontconfig are suppressed by
+# tests/sanitizers/lsan.supp.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${TINTWISE_SANITIZED_BUILD:-build-sanitized}
+flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+# Warnings are the main build's business; the sanitizers make the compiler see false ones.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWISE_WERROR=OFF \
+    -DTINTWISE_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_C_FLAGS="$flags" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The test programs (test_*), and what they run; the build runs each to list its tests.
+mapfile -t targets < <(ninja -C "$build" -t targets all |
+    sed -n 's/^\(test_[A-Za-z0-9_]*\): phony$/\1/p' | grep -v '_autogen' | sort -u)
+cmake --build "$build" --target "${targets[@]}"
+cd "$build"
+ctest --output-on-failure --parallel 2 --timeout 900 -L '^(unit|widget)$'

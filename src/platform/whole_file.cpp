@@ -1,0 +1,180 @@
+#include "platform/whole_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace tw::platform {
+namespace {
+
+// "File too large", "No space left on device": the system's own words, thread-safe.
+QString Reason(int error) {
+    return QString::fromStdString(std::generic_category().message(error)) + u'.';
+}
+
+const QString kNotRegular = QStringLiteral("It is not a regular file.");
+const QLatin1String kSaveInfix(".save-");
+constexpr int kSuffixLength = 6;
+
+bool IsRegular(const QByteArray& name) {
+    struct stat status {};
+    return stat(name.constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool WriteAll(int descriptor, const QByteArray& bytes) {
+    const char* data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = write(descriptor, data, static_cast<size_t>(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = EIO;
+            return false;
+        }
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+QString RandomSuffix() {
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString suffix;
+    for (int i = 0; i < kSuffixLength; ++i)
+        suffix += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(36)]);
+    return suffix;
+}
+
+// The folder entry is made durable too, or a crash could leave the old name pointing nowhere.
+void SyncFolder(const QString& folder) {
+    const int descriptor =
+        open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        fsync(descriptor);
+        close(descriptor);
+    }
+}
+
+} // namespace
+
+ReadResult ReadRegularFile(const QString& path, qint64 maxBytes) {
+    ReadResult result;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (stat(name.constData(), &status) != 0) {
+        result.error = Reason(errno);
+        return result;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        result.error = kNotRegular;
+        return result;
+    }
+    // Non-blocking, in case the name was swapped for a pipe since: opening a pipe without a
+    // writer would wait for one.
+    const int descriptor = open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        result.error = Reason(errno);
+        return result;
+    }
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        result.error = kNotRegular;
+        close(descriptor);
+        return result;
+    }
+    // The size is only a hint (files under /proc report 0); the read itself stops at the limit.
+    const qint64 limit = maxBytes + 1;
+    result.bytes.reserve(static_cast<qsizetype>(std::clamp<qint64>(status.st_size, 0, limit)));
+    char buffer[65536];
+    while (result.bytes.size() < limit) {
+        const auto wanted = static_cast<size_t>(
+            std::min<qint64>(static_cast<qint64>(sizeof buffer), limit - result.bytes.size()));
+        const ssize_t got = read(descriptor, buffer, wanted);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            result.error = Reason(errno);
+            result.bytes.clear();
+            break;
+        }
+        if (got == 0)
+            break;
+        result.bytes.append(buffer, static_cast<qsizetype>(got));
+    }
+    close(descriptor);
+    if (result.error.isEmpty() && result.bytes.size() > maxBytes) {
+        result.tooLarge = true;
+        result.error = QStringLiteral("It is larger than %1 bytes.").arg(maxBytes);
+        result.bytes.clear();
+    }
+    return result;
+}
+
+QString ReplaceFile(const QString& path, const QByteArray& bytes) {
+    QString target = path;
+    const QFileInfo info(path);
+    if (info.isSymLink() && !info.canonicalFilePath().isEmpty())
+        target = info.canonicalFilePath();
+    const QByteArray name = QFile::encodeName(target);
+    struct stat old {};
+    const bool hadOld = stat(name.constData(), &old) == 0;
+    // Renaming over a device or a folder would replace it, not write to it.
+    if (hadOld && !S_ISREG(old.st_mode))
+        return kNotRegular;
+
+    QByteArray temporary;
+    int descriptor = -1;
+    for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
+        temporary = QFile::encodeName(target + kSaveInfix + RandomSuffix());
+        descriptor = open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor < 0 && errno != EEXIST)
+            break;
+    }
+    if (descriptor < 0)
+        return Reason(errno);
+    // Held until the rename: the sweep for stray files leaves a locked one alone.
+    flock(descriptor, LOCK_EX);
+    if (hadOld)
+        fchmod(descriptor, old.st_mode & 07777);
+
+    const bool written = WriteAll(descriptor, bytes) && fsync(descriptor) == 0 &&
+                         rename(temporary.constData(), name.constData()) == 0;
+    const int error = errno;
+    if (!written)
+        unlink(temporary.constData());
+    close(descriptor);
+    if (!written)
+        return Reason(error);
+    SyncFolder(QFileInfo(target).absolutePath());
+    return {};
+}
+
+void RemoveStraySaveFiles(const QString& path) {
+    const QFileInfo info(path);
+    const QDir folder = info.absoluteDir();
+    const QString prefix = info.fileName() + kSaveInfix;
+    for (const QString& entry : folder.entryList({prefix + QString(kSuffixLength, u'?')},
+                                                 QDir::Files | QDir::Hidden | QDir::System)) {
+        const QByteArray name = QFile::encodeName(folder.filePath(entry));
+        if (!IsRegular(name))
+            continue;
+        const int descriptor = open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (descriptor < 0)
+            continue;
+        if (flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+            unlink(name.constData());
+        close(descriptor);
+    }
+}
+
+} // namespace tw::platform
