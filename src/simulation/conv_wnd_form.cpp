@@ -107,6 +107,8 @@ void TConvWndForm::CreateControls() {
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, 293, 438);
     Image1->setAccessibleName(QStringLiteral("Simulated Screen Image"));
+    Image1->setAccessibleDescription(
+        QStringLiteral("The screen under this area, simulated once the window comes to rest"));
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(306, -2, 52, 13);
@@ -125,7 +127,6 @@ void TConvWndForm::CreateControls() {
     Label1->setGeometry(307, 75, 131, 256);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setAccessibleName(QStringLiteral("Move Mode Hint"));
     rightMargin_ = kDesignWidth - Image1->geometry().right() - 1;
     bottomMargin_ = kDesignHeight - Image1->geometry().bottom() - 1;
 
@@ -469,6 +470,9 @@ void TConvWndForm::btnPVClick() {
     }
     if (!pvForm) {
         pvForm = new TpvForm(font(), btnPV->text());
+        // Maximised on the lens's monitor, not wherever the window manager would put it.
+        if (QScreen* monitor = NearestMonitor())
+            pvForm->move(monitor->availableGeometry().topLeft());
         pvForm->showMaximized();
         // The window manager maximises the new window a moment later; the panes are sized
         // for the maximised client area.
@@ -486,6 +490,11 @@ void TConvWndForm::btnPVClick() {
     QScreen* monitor = NearestMonitor();
     if (!pvForm || closing_ || !monitor)
         return;
+    // The panes in reading order, for a screen reader.
+    pvForm->Image1->setAccessibleDescription(
+        QStringList{sNormal, cmbColor->itemText(0), cmbColor->itemText(1), cmbColor->itemText(2),
+                    cmbColor->itemText(5), cmbColor->itemText(3)}
+            .join(QStringLiteral(", ")));
     const QRect screen = monitor->geometry();
     pvLayout = LayOutParallelView(Image1->size(), pvForm->size(), screen.width() < screen.height());
     if (pvLayout.pane.width() < 1 || pvLayout.pane.height() < 1)

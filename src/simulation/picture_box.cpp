@@ -8,9 +8,15 @@
 namespace tw {
 namespace {
 
-QAccessibleInterface* PictureBoxAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String("tw::TPictureBox") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+QAccessibleInterface* SimulationAccessible(const QString& className, QObject* object) {
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("tw::TPictureBox"))
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    // The parallel view is a plain top-level widget; announce it as the window it is.
+    if (className == QLatin1String("tw::TpvForm"))
+        return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
 
@@ -18,7 +24,7 @@ QAccessibleInterface* PictureBoxAccessible(const QString& className, QObject* ob
 
 TPictureBox::TPictureBox(QWidget* parent) : QWidget(parent) {
     static const bool installed = [] {
-        QAccessible::installFactory(PictureBoxAccessible);
+        QAccessible::installFactory(SimulationAccessible);
         return true;
     }();
     (void)installed;

@@ -1,6 +1,7 @@
 #pragma once
 // An image control: shows its picture at its upper-left corner, at whatever size the window
-// gives it. A screen reader sees a graphic with the control's accessible name.
+// gives it. A screen reader sees a graphic with the control's accessible name (and the
+// parallel view, which holds one, as a window).
 
 #include <QImage>
 #include <QWidget>

@@ -6,6 +6,7 @@
 #include "acc/acc_combo_box.h"
 #include "color/image_conversion.h"
 #include "i18n/ini_file.h"
+#include "i18n/translation.h"
 #include "simulation/conv_wnd_form.h"
 #include "simulation/parallel_view_layout.h"
 #include "simulation/picture_box.h"
@@ -16,9 +17,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -107,6 +110,26 @@ TEST_F(ConvWndFormTest, FirstOpeningUsesTheDefaultBounds) {
     EXPECT_EQ(lens.cmbColor->currentIndex(), 0);
     EXPECT_TRUE(lens.isWindow());
     EXPECT_EQ(lens.parentWidget(), nullptr);
+}
+
+TEST_F(ConvWndFormTest, TakesItsTextsFromTheTranslationFile) {
+    const QString path = dir_.filePath(QStringLiteral("German.ini"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Translations]\nsimulation=Simulation (de)\nprotanopia=Protanopie\n"
+               "grayscale=Graustufen\nParallelview=Parallelansicht\nnormal=Original\n"
+               "wnd_move=Taste M: verschieben\n");
+    file.close();
+    SetTranslationPath(path);
+    const auto restore = qScopeGuard([] { SetTranslationPath({}); });
+    TConvWndForm lens;
+    EXPECT_EQ(lens.Label2->text(), "Simulation (de)");
+    EXPECT_EQ(lens.cmbColor->itemText(0), "Protanopie");
+    EXPECT_EQ(lens.cmbColor->itemText(1), "Deuteranopia") << "a missing key keeps its default";
+    EXPECT_EQ(lens.cmbColor->itemText(3), "Graustufen");
+    EXPECT_EQ(lens.btnPV->text(), "Parallelansicht");
+    EXPECT_EQ(lens.sNormal, "Original");
+    EXPECT_EQ(lens.Label1->text(), "Taste M: verschieben");
 }
 
 // Sizes are stored as they are at scale 1 and read back as stored.

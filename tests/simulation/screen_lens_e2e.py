@@ -231,7 +231,7 @@ def test_parallel_view_shows_the_six_modes_of_a_solid_colour(lens):
     lens.expect_area(lambda x, y: solid_gray, "the grayscale of the solid desktop")
     button = lens.app.find("Parallel View Button", BUTTON)
     xdotool("mousemove", "--sync", *centre_of(button), "click", "1")
-    view = lens.app.find("Parallel view")
+    view = lens.app.find("Parallel view", FRAME)
     image = lens.app.find("Parallel View Image", IMAGE, within=view)
     expected = [SOLID] + [simulated(mode, 1, 1, lambda x, y: SOLID)(0, 0) for mode in
                           ("protanopia", "deuteranopia", "tritanopia", "cataracts", "grayscale")]
@@ -264,11 +264,11 @@ def test_closing_the_parallel_view_while_it_draws(lens):
     # Another click redraws the open view; closing it at once stops its chains, which draw
     # nothing more; the lens works on.
     button = lens.app.find("Parallel View Button", BUTTON)
-    view = lens.app.find("Parallel view")
+    view = lens.app.find("Parallel view", FRAME)
     xdotool("mousemove", "--sync", *centre_of(button), "click", "1")
     wait_for(lambda: "active" in states(view), "the parallel view in front")
     xdotool("key", "alt+F4")
-    wait_for(lambda: not lens.app.find_all("Parallel view"), "the parallel view to close")
+    wait_for(lambda: not lens.app.find_all("Parallel view", FRAME), "the parallel view to close")
     check(lens.app.process.poll() is None, "Tintwise still runs")
     lens.activate()
     lens.drag_by(20, 20)
