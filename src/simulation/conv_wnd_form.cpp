@@ -287,7 +287,8 @@ int TConvWndForm::ShowModal() {
     QEventLoop loop;
     connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
     show();
-    loop.exec();
+    if (isVisible()) // it may have been closed while showing
+        loop.exec();
     return result();
 }
 
