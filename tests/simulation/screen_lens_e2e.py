@@ -277,7 +277,9 @@ def test_closing_the_parallel_view_while_it_draws(lens):
 
 
 def test_end_of_move_to_picture_for_a_full_hd_area(lens):
-    """Not a check of speed: the timing line goes to the test's output for bench/README.md."""
+    """Not a check of speed: the timing line goes to the test's output for bench/README.md.
+    Over the fixture's gradients again, so the conversion does not meet one colour only."""
+    global FIXTURE
     window = xdotool("search", "--name", f"^{LENS}$").split()[0]
     x, y, w, h = lens.area()
     frame_w = extents(lens.frame())[2]
@@ -291,6 +293,7 @@ def test_end_of_move_to_picture_for_a_full_hd_area(lens):
     xdotool("key", "--delay", "80", "Home", "Return")
     solid_protan = simulated("protanopia", 1, 1, lambda x, y: SOLID)(0, 0)
     lens.expect_area(lambda x, y: solid_protan, "the protanopia of the solid desktop")
+    FIXTURE = show_fixture(FIXTURE_PROGRAM)
     count = len(lens.timing_lines())
     for _ in range(3):
         lens.activate()
@@ -299,6 +302,7 @@ def test_end_of_move_to_picture_for_a_full_hd_area(lens):
         count = len(lens.timing_lines())
     for line in lens.timing_lines()[-3:]:
         print("timing:", line, flush=True)
+    lens.expect_area(lens.converted("protanopia"), "the protanopia picture of the full HD area")
     check(any("1920x1080" in line for line in lens.timing_lines()), "a full HD capture was timed")
 
 
