@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 
@@ -45,15 +46,35 @@ std::unique_ptr<RepaintProbe> MakeRepaintProbe() {
     return nullptr;
 }
 
-QImage CaptureScreenArea(QScreen& screen, const QRect& area) {
-    QImage image = screen.grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
-    if (image.isNull())
-        return image;
-    if (image.size() != area.size()) {
-        // Under high-DPI scaling the copy comes in device pixels; the lens works in logical ones.
-        image = image.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+QImage CaptureDesktopArea(const QRect& area) {
+    QImage result(area.size(), QImage::Format_BGR888);
+    if (result.isNull())
+        return result;
+    result.fill(Qt::black);
+    bool copied = false;
+    QPainter painter(&result);
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QRect monitor = screen->geometry();
+        const QRect part = area & monitor;
+        if (part.isEmpty())
+            continue;
+        // Qt takes the rectangle in the monitor's own coordinates.
+        QImage copy = screen
+                          ->grabWindow(0, part.x() - monitor.x(), part.y() - monitor.y(),
+                                       part.width(), part.height())
+                          .toImage();
+        if (copy.isNull())
+            continue;
+        if (copy.size() != part.size()) {
+            // Under high-DPI scaling the copy comes in device pixels; the lens works in
+            // logical ones.
+            copy = copy.scaled(part.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        painter.drawImage(part.topLeft() - area.topLeft(), copy);
+        copied = true;
     }
-    return image.convertToFormat(QImage::Format_BGR888);
+    painter.end();
+    return copied ? result : QImage();
 }
 
 UncoverWatch::UncoverWatch(QObject* parent) : QObject(parent), probe_(MakeRepaintProbe()) {

@@ -11,7 +11,6 @@
 #include <functional>
 #include <memory>
 
-class QScreen;
 class QWidget;
 
 namespace tw::platform {
@@ -21,9 +20,9 @@ namespace tw::platform {
 // manager offers no such move.
 void StartKeyboardMove(QWidget& window);
 
-// A copy of area (in the screen's own coordinates, its top-left corner at 0,0) of what the
-// screen shows, in 24 bits; null when the copy failed.
-QImage CaptureScreenArea(QScreen& screen, const QRect& area);
+// A copy of what the monitors show in area (desktop coordinates), in 24 bits: each monitor's
+// part from that monitor, black where no monitor is; null when nothing could be copied.
+QImage CaptureDesktopArea(const QRect& area);
 
 class RepaintProbe;
 

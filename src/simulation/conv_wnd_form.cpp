@@ -396,9 +396,11 @@ void TConvWndForm::CaptureAndConvert() {
         return;
     }
     const qint64 uncoveredAt = clock_.elapsed();
-    if (QScreen* monitor = NearestMonitor()) {
-        const QRect area(QPoint(Xx, Yy) - monitor->geometry().topLeft(), Image1->size());
-        const QImage copy = platform::CaptureScreenArea(*monitor, area);
+    // The pixels under the image area; a part on another monitor than the nearest one is
+    // copied from that monitor.
+    if (NearestMonitor()) {
+        const QImage copy =
+            platform::CaptureDesktopArea(QRect(QPoint(Xx, Yy) + Image1->pos(), Image1->size()));
         if (!copy.isNull())
             QPainter(&CapBMP).drawImage(0, 0, copy);
     }

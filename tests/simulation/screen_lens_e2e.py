@@ -179,6 +179,16 @@ def test_a_drag_on_the_second_monitor_captures_and_converts(lens):
     lens.expect_area(lens.converted("protanopia"), "the protanopia picture")
 
 
+def test_a_lens_across_both_monitors_shows_both_parts(lens):
+    lens.activate()
+    x, _, w, _ = lens.area()
+    lens.drag_by(FIRST_WIDTH - w // 3 - x, 16)
+    x, _, w, _ = lens.area()
+    check(x < FIRST_WIDTH < x + w, f"the image area spans both monitors: {x}..{x + w}")
+    lens.expect_area(lens.converted("protanopia"), "both monitors' parts in protanopia")
+    lens.drag_by(FIRST_WIDTH + 100 - x, 0)
+
+
 def test_the_combo_box_converts_a_fresh_capture(lens):
     combo = lens.app.find("Simulation Combobox", COMBO)
     x, y, w, h = extents(combo)
@@ -330,6 +340,7 @@ if __name__ == "__main__":
             tintwise.log = log
             run([test_image_screen_opens_the_lens_over_the_live_screen,
                  test_a_drag_on_the_second_monitor_captures_and_converts,
+                 test_a_lens_across_both_monitors_shows_both_parts,
                  test_the_combo_box_converts_a_fresh_capture,
                  test_m_and_the_arrow_keys_move_the_lens_and_a_capture_follows,
                  test_parallel_view_shows_the_six_modes_of_a_solid_colour,
