@@ -38,8 +38,7 @@ constexpr int kPlacementWaitMs = 1000;
 
 constexpr int kItemModes[] = {1, 2, 3, 0, 4, 5};
 
-// Panes of the parallel view, as PanePosition numbers them, and the labels they carry (combo
-// items; 6 is the unconverted image).
+// The caption of the unconverted pane; captions 0 to 5 are the combo box's items.
 constexpr int kNormalLabel = 6;
 
 QString Translated(const char* key, const char* defaultText) {
