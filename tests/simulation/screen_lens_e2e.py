@@ -19,7 +19,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
-from atspi_harness import App, check, check_equal, fresh, run, states, wait_for  # noqa: E402
+from atspi_harness import App, TestFailure, check, check_equal, fresh, run, states, wait_for  # noqa: E402
 from desktop import Screenshot, write_settings, xdotool  # noqa: E402
 from pixel_fixture import fixture_color, show_fixture  # noqa: E402
 
@@ -123,7 +123,7 @@ class Lens:
         try:
             wait_for(same, what, timeout)
         except AssertionError as failure:
-            raise AssertionError(f"{failure}: {last[0]}") from None
+            raise TestFailure(f"{failure}: {last[0]}") from None
 
     def converted(self, mode):
         """The kernel's conversion of what the fixture shows under the image area now."""
@@ -190,14 +190,19 @@ def test_a_lens_across_both_monitors_shows_both_parts(lens):
 
 
 def test_the_combo_box_converts_a_fresh_capture(lens):
+    """Each choice copies the screen afresh through the hole, not the picture the lens showed
+    a moment ago: a copy taken before the windows behind have redrawn would hold the previous
+    simulation and convert it a second time."""
     combo = lens.app.find("Simulation Combobox", COMBO)
     x, y, w, h = extents(combo)
     xdotool("mousemove", "--sync", x + w // 2, y + h // 2, "click", "1")
     time.sleep(0.5)
-    # Grayscale is the fourth item; the capture is taken afresh through the hole, not from the
-    # protanopia picture the window showed.
-    xdotool("key", "--delay", "80", "Down", "Down", "Down", "Return")
-    lens.expect_area(lens.converted("grayscale"), "the grayscale picture")
+    xdotool("key", "--delay", "80", "Down", "Return")
+    lens.expect_area(lens.converted("deuteranopia"), "the deuteranopia picture")
+    # The list keeps the focus: the arrow keys step through it.
+    for mode in ("tritanopia", "grayscale"):
+        xdotool("key", "Down")
+        lens.expect_area(lens.converted(mode), f"the {mode} picture")
     check_equal(fresh(combo).name, "Simulation Combobox", "the combo's name after the choice")
 
 
@@ -258,7 +263,7 @@ def test_parallel_view_shows_the_six_modes_of_a_solid_colour(lens):
     try:
         wait_for(panes_right, "the six panes", timeout=10)
     except AssertionError as failure:
-        raise AssertionError(f"{failure}: {last[0]}") from None
+        raise TestFailure(f"{failure}: {last[0]}") from None
     vx, vy, vw, vh = extents(view)
     check(vw > 1000, f"the parallel view is maximised: {vw}x{vh}")
     xdotool("mousemove", "1", "1")
