@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QScreen>
 
-#ifdef TINTWISE_HAVE_XCB_DAMAGE
+#ifdef TINTWISE_HAVE_XCB
 #include "platform/xcb_screen_lens.h"
 #endif
 
@@ -30,7 +30,7 @@ qint64 Now() {
 } // namespace
 
 void StartKeyboardMove(QWidget& window) {
-#ifdef TINTWISE_HAVE_XCB_DAMAGE
+#ifdef TINTWISE_HAVE_XCB
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         XcbStartKeyboardMove(window);
 #else
@@ -39,7 +39,7 @@ void StartKeyboardMove(QWidget& window) {
 }
 
 std::unique_ptr<RepaintProbe> MakeRepaintProbe() {
-#ifdef TINTWISE_HAVE_XCB_DAMAGE
+#ifdef TINTWISE_HAVE_XCB
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         return MakeXcbRepaintProbe();
 #endif

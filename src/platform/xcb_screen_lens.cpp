@@ -7,7 +7,10 @@
 
 #include <cstdlib>
 #include <memory>
+
+#ifdef TINTWISE_HAVE_XCB_DAMAGE
 #include <xcb/damage.h>
+#endif
 
 namespace tw::platform {
 namespace {
@@ -16,6 +19,7 @@ namespace {
 constexpr uint32_t kMoveKeyboard = 10;
 constexpr uint32_t kSourceApplication = 1;
 
+#ifdef TINTWISE_HAVE_XCB_DAMAGE
 template <class Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
 
 // Watches drawing on the whole screen over a connection of its own, so its events never mix
@@ -100,6 +104,7 @@ private:
     xcb_damage_damage_t damage_ = 0;
     uint8_t firstEvent_ = 0;
 };
+#endif
 
 } // namespace
 
@@ -131,7 +136,11 @@ void XcbStartKeyboardMove(QWidget& window) {
 }
 
 std::unique_ptr<RepaintProbe> MakeXcbRepaintProbe() {
+#ifdef TINTWISE_HAVE_XCB_DAMAGE
     return std::make_unique<XcbRepaintProbe>();
+#else
+    return nullptr;
+#endif
 }
 
 } // namespace tw::platform
