@@ -213,6 +213,7 @@ private:
     void mnuOnTopClick();
     void SetStaysOnTop(bool onTop);
     void mnuSelIMGClick();
+    void mnuScreenClick();
     void mnuFontClick();
     void mnuHelp1Click();
     void chkExpandEnter(QWidget* control);

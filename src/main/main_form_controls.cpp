@@ -354,6 +354,7 @@ void TMainForm::ConnectHandlers() {
     connect(mnuHSVSlider, &QAction::triggered, this, &TMainForm::ArrangeControls);
     connect(mnuHelp1, &QAction::triggered, this, &TMainForm::mnuHelp1Click);
     connect(mnuSelIMG, &QAction::triggered, this, &TMainForm::mnuSelIMGClick);
+    connect(mnuScreen, &QAction::triggered, this, &TMainForm::mnuScreenClick);
 
     // Enter in the hex fields, and the long hint of a control that takes the focus.
     for (const ColorSide* side : {&fore_, &back_})

@@ -8,17 +8,21 @@
 #include "controls/acc_mask_edit.h"
 #include "controls/error_box.h"
 #include "i18n/translation.h"
+#include "controls/error_box.h"
 #include "settings/ini_file.h"
+#include "simulation/conv_wnd_form.h"
 #include "simulation/form_img_convert.h"
 
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QKeyEvent>
 #include <QScopeGuard>
 #include <QStatusBar>
+#include <QTimer>
 #include <QUrl>
 
 namespace tw {
@@ -72,6 +76,30 @@ void TMainForm::mnuSelIMGClick() {
     } catch (const std::exception& error) {
         ShowErrorBox(this, QString::fromUtf8(error.what()));
     }
+}
+
+// The screen lens, modal, with this window out of its way: hidden, and back however the lens
+// closes.
+void TMainForm::mnuScreenClick() {
+    hide();
+    const auto back = qScopeGuard([this] { show(); });
+    // Give the window time to leave the screen before the lens looks through it.
+    QEventLoop pause;
+    QTimer::singleShot(300, &pause, &QEventLoop::quit);
+    pause.exec(QEventLoop::ExcludeUserInputEvents);
+
+    TConvWndForm lens;
+    QFont lensFont = font();
+    lensFont.setPointSize(DefFont);
+    lens.setFont(lensFont);
+    lens.DefFont = DefFont;
+    // Dx and Dy stay 0 until the display DPI is measured: the lens then ignores DPI changes.
+    lens.ScaleX = ScaleX;
+    lens.ScaleY = ScaleY;
+    lens.Execute(1);
+    setEnabled(false);
+    const auto enable = qScopeGuard([this] { setEnabled(true); });
+    lens.ShowModal();
 }
 
 void TMainForm::mnuFontClick() {

@@ -2,8 +2,14 @@
 // top suspended meanwhile.
 
 #include "main_form_fixture.h"
+#include "simulation/conv_wnd_form.h"
 #include "simulation/form_img_convert.h"
 #include "support/when_shown.h"
+
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 namespace tw::test {
 namespace {
@@ -28,6 +34,36 @@ TEST_F(ImageMenuTest, SelectImageFileOpensTheWindowWithoutStayOnTop) {
     EXPECT_EQ(caption, "Image file convert");
     EXPECT_FALSE(onTopMeanwhile);
     EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+// The screen lens: the main window hides while it is open and is back however it closes; the
+// lens has the main window's font at the user's size.
+TEST_F(ImageMenuTest, ScreenOpensTheLensWithTheMainWindowOutOfTheWay) {
+    TMainForm& form = Create();
+    form.show();
+    const std::function<void(TConvWndForm*)> closings[] = {
+        [](TConvWndForm* lens) { QTest::keyClick(lens, Qt::Key_Escape); },
+        [](TConvWndForm* lens) { lens->close(); },
+    };
+    for (const auto& closeLens : closings) {
+        bool hiddenMeanwhile = false;
+        QFont lensFont;
+        bool ownWindow = false;
+        OnEveryShow<TConvWndForm> opened([&](TConvWndForm* lens) {
+            hiddenMeanwhile = !form.isVisible();
+            lensFont = lens->font();
+            ownWindow = lens->isWindow() && lens->parentWidget() == nullptr;
+            QTimer::singleShot(0, lens, [lens, &closeLens] { closeLens(lens); });
+        });
+        form.mnuScreen->trigger();
+        EXPECT_EQ(opened.Times(), 1);
+        EXPECT_TRUE(hiddenMeanwhile);
+        EXPECT_TRUE(ownWindow);
+        EXPECT_EQ(lensFont.family(), form.font().family());
+        EXPECT_EQ(lensFont.pointSize(), form.DefFont);
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_TRUE(form.isEnabled());
+    }
 }
 
 } // namespace

@@ -1,0 +1,133 @@
+#include "platform/screen_lens.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+
+#ifdef TINTWISE_HAVE_XCB
+#include "platform/xcb_screen_lens.h"
+#endif
+
+namespace tw::platform {
+namespace {
+
+// The area counts as drawn again once nothing has been drawn into it for this long.
+constexpr qint64 kQuietAfterDrawingMs = 40;
+// A hole over windows that draw nothing (or a display that reports nothing) is taken as it is.
+constexpr qint64 kNothingDrawnMs = 150;
+constexpr qint64 kLongestWaitMs = 1000;
+constexpr int kPollMs = 5;
+
+qint64 Now() {
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed();
+}
+
+} // namespace
+
+void StartKeyboardMove(QWidget& window) {
+#ifdef TINTWISE_HAVE_XCB
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        XcbStartKeyboardMove(window);
+#else
+    (void)window;
+#endif
+}
+
+std::unique_ptr<RepaintProbe> MakeRepaintProbe() {
+#ifdef TINTWISE_HAVE_XCB
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        return MakeXcbRepaintProbe();
+#endif
+    return nullptr;
+}
+
+QImage CaptureDesktopArea(const QRect& area) {
+    QImage result(area.size(), QImage::Format_BGR888);
+    if (result.isNull())
+        return result;
+    result.fill(Qt::black);
+    bool copied = false;
+    QPainter painter(&result);
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QRect monitor = screen->geometry();
+        const QRect part = area & monitor;
+        if (part.isEmpty())
+            continue;
+        // Qt takes the rectangle in the monitor's own coordinates.
+        QImage copy = screen
+                          ->grabWindow(0, part.x() - monitor.x(), part.y() - monitor.y(),
+                                       part.width(), part.height())
+                          .toImage();
+        if (copy.isNull())
+            continue;
+        if (copy.size() != part.size()) {
+            // Under high-DPI scaling the copy comes in device pixels; the lens works in
+            // logical ones.
+            copy = copy.scaled(part.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        painter.drawImage(part.topLeft() - area.topLeft(), copy);
+        copied = true;
+    }
+    painter.end();
+    return copied ? result : QImage();
+}
+
+UncoverWatch::UncoverWatch(QObject* parent) : QObject(parent), probe_(MakeRepaintProbe()) {
+    poll_.setInterval(kPollMs);
+    connect(&poll_, &QTimer::timeout, this, &UncoverWatch::Poll);
+}
+
+UncoverWatch::~UncoverWatch() {
+    Stop();
+}
+
+void UncoverWatch::Start(const QRect& area, const std::function<void()>& uncover,
+                         std::function<void()> settled) {
+    Stop();
+    area_ = area;
+    const bool watching = probe_ && probe_->Begin();
+    if (!watching)
+        probe_.reset();
+    uncover();
+    settled_ = std::move(settled);
+    started_ = Now();
+    lastDrawn_ = -1;
+    poll_.start();
+}
+
+void UncoverWatch::Stop() {
+    poll_.stop();
+    if (settled_ && probe_)
+        probe_->End();
+    settled_ = nullptr;
+}
+
+void UncoverWatch::Poll() {
+    const qint64 now = Now();
+    if (probe_ && probe_->DrawnInto(area_))
+        lastDrawn_ = now;
+    const qint64 waited = now - started_;
+    bool done = waited >= kLongestWaitMs;
+    if (!probe_)
+        done = done || waited >= kNothingDrawnMs;
+    else if (lastDrawn_ < 0)
+        done = done || waited >= kNothingDrawnMs;
+    else
+        done = done || now - lastDrawn_ >= kQuietAfterDrawingMs;
+    if (done)
+        Finish();
+}
+
+void UncoverWatch::Finish() {
+    std::function<void()> settled = std::move(settled_);
+    Stop();
+    if (settled)
+        settled();
+}
+
+} // namespace tw::platform
