@@ -10,6 +10,7 @@
 #include "i18n/translation.h"
 #include "main/error_box.h"
 #include "simulation/form_img_convert.h"
+#include "simulation/sel_list_form.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -40,6 +41,20 @@ void TMainForm::SetStaysOnTop(bool onTop) {
     // Changing the flags of a shown window hides it.
     if (visible)
         show();
+}
+
+// The window list, modal; meanwhile the main window does not stay on top of it, and it gets its
+// option back however the window ends.
+void TMainForm::mnuSelListClick() {
+    SetStaysOnTop(false);
+    const auto reapply = qScopeGuard([this] { mnuOnTopClick(); });
+    TfrmSelList window(this);
+    window.setFont(font());
+    window.DefFont = DefFont;
+    window.ScaleX = ScaleX;
+    window.ScaleY = ScaleY;
+    window.ResizeCtrls();
+    window.Execute();
 }
 
 // The image-file window, modal; meanwhile the main window does not stay on top of it.
