@@ -351,6 +351,8 @@ void TfrmSelList::RemoveEntry() {
 
 void TfrmSelList::ShowPicture(const QImage& picture) {
     Image1->SetPicture(picture);
+    // What the view shows, for a screen reader: "Title: Simulation".
+    Image1->setAccessibleName(FBMPs.Title + QStringLiteral(": ") + ComboBox2->currentText());
     btnSave->setEnabled(true);
 }
 
