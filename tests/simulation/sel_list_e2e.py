@@ -118,14 +118,15 @@ class WindowList:
 
     def message(self):
         """Waits for a message box, reads its text and closes it with its OK button."""
-        box = self.app.find(role="alert", timeout=20) if False else wait_for(
-            lambda: next(w for w in self.app.windows() if w.name == "tintwise" or
-                         w.getRoleName() in ("alert", "dialog") and w.name != "Window list"),
-            "a message box")
-        labels = [a.name for a in walk(box) if a.getRoleName() == "label" and a.name]
-        ok = next(a for a in walk(box) if a.getRoleName() == BUTTON)
+        def box():
+            return next((w for w in self.app.windows() if w.name not in ("Tintwise", "Window list")
+                         and "active" in states(w)), None)
+        found = wait_for(box, "a message box")
+        ok = wait_for(lambda: next(a for a in walk(fresh(found))
+                                   if a.getRoleName() == BUTTON and "OK" in a.name), "its button")
+        labels = [a.name for a in walk(found) if a.getRoleName() == "label" and a.name]
         click_at(*centre(ok))
-        wait_for(lambda: box not in self.app.windows(), "the message box to close")
+        wait_for(lambda: box() is None, "the message box to close")
         return labels
 
     def save_bmp(self):
