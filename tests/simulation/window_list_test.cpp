@@ -38,12 +38,13 @@ TEST(WindowListItem, IsTheTitleAndTheIdInUpperCaseHexOfAtLeastTwoDigits) {
 }
 
 TEST(WindowList, StartsWithTheDesktopAndKeepsTheFrontToBackOrder) {
-    const auto list = BuildWindowList(
-        0x50D, {Window(0x30, "Front", "Xterm"), Window(0x20, "Middle", "Xterm"),
-                Window(0x10, "Back", "Firefox")},
-        {});
-    EXPECT_EQ(Items(list), (std::vector<QString>{"Desktop(50D)", "Front(30)", "Middle(20)",
-                                                 "Back(10)"}));
+    const auto list =
+        BuildWindowList(0x50D,
+                        {Window(0x30, "Front", "Xterm"), Window(0x20, "Middle", "Xterm"),
+                         Window(0x10, "Back", "Firefox")},
+                        {});
+    EXPECT_EQ(Items(list),
+              (std::vector<QString>{"Desktop(50D)", "Front(30)", "Middle(20)", "Back(10)"}));
     EXPECT_EQ(list[0].hWindow, 0x50Du);
 }
 
@@ -58,14 +59,14 @@ TEST(WindowList, FollowsTheRulesForTitlesAndLeftOutWindows) {
         0x1,
         {
             Window(0x10, "Hidden", "Xterm", /*visible=*/false),
-            Window(0x11, "", "Xterm"),                   // no title: its class name
-            Window(0x12, "Program Manager", "Progman"),  // class compared in lower case
+            Window(0x11, "", "Xterm"),                  // no title: its class name
+            Window(0x12, "Program Manager", "Progman"), // class compared in lower case
             Window(0x13, "", "TApplication"),
-            Window(0x14, "Tintwise", "tintwise"),        // this program's main window
-            Window(0x15, "Tintwise", "tintwise"),        // another window of this program
+            Window(0x14, "Tintwise", "tintwise"), // this program's main window
+            Window(0x15, "Tintwise", "tintwise"), // another window of this program
             Window(0x16, "No class", "", true, /*classKnown=*/false),
             Window(0x17, "", "", true, /*classKnown=*/false),
-            Window(0x18, "progman", "Xterm"),            // only the class counts
+            Window(0x18, "progman", "Xterm"), // only the class counts
         },
         {0x14});
     EXPECT_EQ(Items(list), (std::vector<QString>{"Desktop(01)", "Xterm(11)", "Tintwise(15)",
