@@ -1,5 +1,6 @@
 """The window list of the real Tintwise on Xvfb with openbox: windows of known coloured blocks
-(one minimised, one closed and one hidden before they are chosen) and the desktop are listed,
+(one minimised, one closed, one hidden and one moved partly off the screen before they are
+chosen, one called "Desktop") and the desktop are listed,
 captured frame and all, converted and saved; clicks and keys from xdotool, the window read over
 AT-SPI, the saved files compared with the blocks and with the command-line tool's conversion.
 
@@ -119,12 +120,15 @@ class WindowList:
     def message(self):
         """Waits for a message box, reads its text and closes it with its OK button."""
         def box():
-            return next((w for w in self.app.windows() if w.name not in ("Tintwise", "Window list")
-                         and "active" in states(w)), None)
-        found = wait_for(box, "a message box")
-        ok = wait_for(lambda: next(a for a in walk(fresh(found))
-                                   if a.getRoleName() == BUTTON and "OK" in a.name), "its button")
-        labels = [a.name for a in walk(found) if a.getRoleName() == "label" and a.name]
+            for window in self.app.windows():
+                if window.name in ("Tintwise", "Window list") or "active" not in states(window):
+                    continue
+                parts = list(walk(window))
+                ok = [a for a in parts if a.getRoleName() == BUTTON and "OK" in a.name]
+                if ok:
+                    return [a.name for a in parts if a.getRoleName() == "label" and a.name], ok[0]
+            return None
+        labels, ok = wait_for(box, "a message box")
         click_at(*centre(ok))
         wait_for(lambda: box() is None, "the message box to close")
         return labels
@@ -246,6 +250,38 @@ def test_a_hidden_window_cannot_be_read(wl, fixtures, main_id):
     wl.preview(fixtures["one"].item(), "Normal")
 
 
+def client_origin(window):
+    text = subprocess.run(["xwininfo", "-id", str(window)], capture_output=True, text=True).stdout
+    return tuple(int(re.search(f"Absolute upper-left {axis}: *(-?\\d+)", text).group(1))
+                 for axis in "XY")
+
+
+def test_a_window_partly_off_the_screen_is_copied_with_that_part_black(wl, fixtures, main_id):
+    # The window manager keeps a corner of the window on the screen.
+    blocks = fixtures["away"]
+    xdotool("windowmove", "--sync", blocks.id, -1000, -800)
+    wait_for(lambda: client_origin(blocks.id)[0] < 0 and client_origin(blocks.id)[1] < 0,
+             "the window to move")
+    size, offset = outer_size_and_offset(blocks)
+    wl.preview(blocks.item(), "Normal")
+    picture = Picture(wl.save_bmp())
+    check_equal((picture.width, picture.height), size, "the outer size")
+    x0, y0 = client_origin(blocks.id)
+    check(x0 + 399 >= 0 and y0 + 199 >= 0, f"a part of the window on the screen at {x0}, {y0}")
+    check_equal(picture.pixel(offset[0] + 399, offset[1] + 199), block_color(399, 199),
+                "the bottom right corner, on the screen")
+    check_equal(picture.pixel(0, 0), (0, 0, 0), "the top left corner, off the screen")
+
+
+def test_a_window_called_desktop_is_captured_as_a_window(wl, fixtures, main_id):
+    blocks = fixtures["Desktop"]
+    size, offset = outer_size_and_offset(blocks)
+    wl.preview(blocks.item(), "Normal")
+    picture = Picture(wl.save_bmp())
+    check_equal((picture.width, picture.height), size, "the window's size, not the desktop's")
+    check_blocks(picture, offset)
+
+
 def test_the_desktop_entry_captures_the_root_window(wl, fixtures, main_id):
     wl.preview(wl.items()[0], "Normal")
     picture = Picture(wl.save_bmp())
@@ -263,8 +299,9 @@ def main(tintwise, cli, fixture_program):
                    "SelList_Width=800\nSelList_Height=600\n")
     fixtures = {}
     try:
-        for name in ("one", "two", "three", "four"):
+        for name in ("one", "two", "three", "four", "away"):
             fixtures[name] = Blocks(fixture_program, f"Blocks {name}")
+        fixtures["Desktop"] = Blocks(fixture_program, "Desktop")
         xdotool("windowminimize", "--sync", fixtures["two"].id)
         with App([tintwise], "tintwise") as app, tempfile.TemporaryDirectory() as folder:
             frame = app.find("Tintwise", "frame")
@@ -278,6 +315,8 @@ def main(tintwise, cli, fixture_program):
                  test_a_minimised_window_is_restored_and_captured,
                  test_a_closed_window_is_reported_and_only_its_entry_removed,
                  test_a_hidden_window_cannot_be_read,
+                 test_a_window_partly_off_the_screen_is_copied_with_that_part_black,
+                 test_a_window_called_desktop_is_captured_as_a_window,
                  test_the_desktop_entry_captures_the_root_window],
                 wl, fixtures, main_id)
     finally:
