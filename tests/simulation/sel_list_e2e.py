@@ -79,6 +79,7 @@ class WindowList:
         self.app, self.cli, self.folder = app, cli, folder
         self.activations = Activations()
         self.saved = 0
+        self.main_id = None
 
     def window(self):
         return self.app.find("Window list")
@@ -115,7 +116,10 @@ class WindowList:
             self.expect_in_front()
 
     def expect_in_front(self):
+        """The program is back: the main window no longer minimised, this window active."""
         wait_for(lambda: "active" in states(self.window()), "the window list in front again")
+        if self.main_id:
+            wait_for(lambda: not is_minimised(self.main_id), "the main window restored")
 
     def message(self):
         """Waits for a message box, reads its text and closes it with its OK button."""
@@ -310,6 +314,7 @@ def main(tintwise, cli, fixture_program):
             key("ctrl+i")
             wl = WindowList(app, cli, folder)
             wl.expect_in_front()
+            wl.main_id = main_id
             run([test_the_list_shows_the_desktop_first_then_the_windows_front_to_back,
                  test_preview_captures_the_window_with_its_frame_and_converts_it,
                  test_a_minimised_window_is_restored_and_captured,

@@ -242,6 +242,18 @@ TEST_F(WindowListWindow, AClosedWindowIsReportedInTheActiveLanguageAndOnlyItsEnt
     EXPECT_TRUE(Shown().isNull());
 }
 
+// A window wholly above or left of the screen's origin cannot be shown; the user is asked to
+// bring it back.
+TEST_F(WindowListWindow, AWindowOffTheOriginAsksForAVisibleState) {
+    Open();
+    blocks_->move(-1000, 100);
+    const QString message = test::MessageBoxTextOf([&] { Preview(ItemOf(*blocks_), kNormalItem); });
+    EXPECT_EQ(message, "Please change the window to a visible state.");
+    EXPECT_FALSE(Items().contains(ItemOf(*blocks_)));
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_TRUE(Shown().isNull());
+}
+
 // Types the name and picks the filter (1 BMP, 2 JPEG) in the save dialog, as a user does.
 void SaveThrough(TfrmSelList& window, int filterIndex, const QString& path) {
     WhenShown<QFileDialog> save([&](QFileDialog* dialog) {
