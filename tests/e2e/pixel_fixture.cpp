@@ -72,8 +72,8 @@ private:
 };
 
 constexpr QRgb kBlockColors[8] = {qRgb(255, 0, 0),   qRgb(0, 160, 0),    qRgb(0, 0, 255),
-                                   qRgb(255, 255, 0), qRgb(255, 0, 255),  qRgb(0, 255, 255),
-                                   qRgb(128, 64, 32), qRgb(255, 255, 255)};
+                                  qRgb(255, 255, 0), qRgb(255, 0, 255),  qRgb(0, 255, 255),
+                                  qRgb(128, 64, 32), qRgb(255, 255, 255)};
 
 class Blocks : public QWidget {
 public:
