@@ -83,6 +83,8 @@ void TfrmSelList::CreateControls() {
     btnPreview->setAutoDefault(false);
     ScrollBox2 = Named<QScrollArea>("ScrollBox2", nullptr);
     ScrollBox2->setFrameShape(QFrame::NoFrame);
+    // Only the picture's scroll box is a stop of the Tab key: its arrow keys scroll.
+    ScrollBox2->setFocusPolicy(Qt::NoFocus);
     ScrollBox2->setFixedHeight(kTopStripHeight);
     ScrollBox2->setWidget(strip);
 
@@ -174,6 +176,7 @@ void TfrmSelList::FormCreate(QWidget* owner) {
     FillSimulationList(ComboBox2);
     ComboBox2->setCurrentIndex(0);
     ResizeCtrls();
+    ComboBox1->setFocus();
 }
 
 void TfrmSelList::ResizeCtrls() {

@@ -177,6 +177,8 @@ def check_blocks(picture, offset, convert=lambda c: c):
 
 
 def test_the_list_shows_the_desktop_first_then_the_windows_front_to_back(wl, fixtures, main_id):
+    focused = wait_for(wl.app.focused, "the keyboard focus")
+    check_equal(focused.name, "WindowList Combobox", "the control with the focus at first")
     items = wl.items()
     check_equal(items[0], "Desktop(%X)" % root_window(), "the first entry")
     check_equal(wl.selected(), items[0], "the entry selected at first")
