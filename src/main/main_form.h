@@ -212,6 +212,7 @@ private:
     // Options and menus (main_form_options.cpp).
     void mnuOnTopClick();
     void SetStaysOnTop(bool onTop);
+    void mnuSelListClick();
     void mnuSelIMGClick();
     void mnuScreenClick();
     void mnuFontClick();

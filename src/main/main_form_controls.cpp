@@ -353,6 +353,7 @@ void TMainForm::ConnectHandlers() {
     connect(mnuRGBSlider, &QAction::triggered, this, &TMainForm::ArrangeControls);
     connect(mnuHSVSlider, &QAction::triggered, this, &TMainForm::ArrangeControls);
     connect(mnuHelp1, &QAction::triggered, this, &TMainForm::mnuHelp1Click);
+    connect(mnuSelList, &QAction::triggered, this, &TMainForm::mnuSelListClick);
     connect(mnuSelIMG, &QAction::triggered, this, &TMainForm::mnuSelIMGClick);
     connect(mnuScreen, &QAction::triggered, this, &TMainForm::mnuScreenClick);
 

@@ -12,6 +12,7 @@
 #include "settings/ini_file.h"
 #include "simulation/conv_wnd_form.h"
 #include "simulation/form_img_convert.h"
+#include "simulation/sel_list_form.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -63,6 +64,20 @@ void TMainForm::SetStaysOnTop(bool onTop) {
     // Changing the flags of a shown window hides it.
     if (visible)
         show();
+}
+
+// The window list, modal; meanwhile the main window does not stay on top of it, and it gets its
+// option back however the window ends.
+void TMainForm::mnuSelListClick() {
+    SetStaysOnTop(false);
+    const auto reapply = qScopeGuard([this] { mnuOnTopClick(); });
+    TfrmSelList window(this);
+    window.setFont(font());
+    window.DefFont = DefFont;
+    window.ScaleX = ScaleX;
+    window.ScaleY = ScaleY;
+    window.ResizeCtrls();
+    window.Execute();
 }
 
 // The image-file window, modal; meanwhile the main window does not stay on top of it.

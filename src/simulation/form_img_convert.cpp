@@ -5,8 +5,8 @@
 #include "image_files/image_file.h"
 #include "settings/ini_file.h"
 #include "settings/settings_file.h"
+#include "simulation/image_file_dialogs.h"
 #include "simulation/image_view.h"
-#include "simulation/progress_form.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -35,11 +35,6 @@ constexpr int kDesignHeight = 483;
 constexpr int kMinimumHeight = 325;
 constexpr int kTopStripHeight = 65;
 
-const QStringList kFileFilters = {QStringLiteral("BMP File (*.bmp)"),
-                                  QStringLiteral("JPEG File (*.jpg)")};
-constexpr int kBmpFilterIndex = 1;
-constexpr int kJpegFilterIndex = 2;
-
 QString Translated(const char* key, const char* defaultText) {
     return GetTranslation(QString::fromLatin1(key), QString::fromLatin1(defaultText));
 }
@@ -50,24 +45,6 @@ QPushButton* NamedButton(const char* name, QWidget* parent) {
     // Enter in the file-name field must not press a button.
     button->setAutoDefault(false);
     return button;
-}
-
-QFileDialog* ImageFileDialog(const char* name, QFileDialog::AcceptMode mode, QWidget* parent) {
-    auto* dialog = new QFileDialog(parent);
-    dialog->setObjectName(QString::fromLatin1(name));
-    // Qt's own dialog: the same on every desktop, and one tests can operate.
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setAcceptMode(mode);
-    dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                        : QFileDialog::AnyFile);
-    dialog->setNameFilters(kFileFilters);
-    dialog->selectNameFilter(kFileFilters[kJpegFilterIndex - 1]);
-    return dialog;
-}
-
-// 1 for the BMP filter, 2 for JPEG.
-int FilterIndex(const QFileDialog* dialog) {
-    return static_cast<int>(kFileFilters.indexOf(dialog->selectedNameFilter())) + 1;
 }
 
 // What a background read hands back to the window.
@@ -250,24 +227,10 @@ void TfrmIMGConvert::LoadImageFile(const QString& path) {
 
 void TfrmIMGConvert::btnPreviewClick() {
     Reported(this, [this] {
-        const std::optional<SimulationMode> mode = ModeOfListIndex(cmbSimu->currentIndex());
-        if (!mode) {
-            ShowPicture(FBMPs.N_BMP);
-        } else if (const QImage& variant = FBMPs.Recall(*mode); !variant.isNull()) {
-            ShowPicture(variant);
-        } else {
-            ConvertMode(*mode);
+        if (const QImage* picture = PreviewImage(FBMPs, cmbSimu->currentIndex(), this)) {
+            ShowPicture(*picture);
         }
     });
-}
-
-void TfrmIMGConvert::ConvertMode(SimulationMode mode) {
-    std::optional<QImage> converted =
-        TfrmProgress::Convert(this, FBMPs.N_BMP, static_cast<int>(mode));
-    if (converted) {
-        FBMPs.Keep(mode, std::move(*converted));
-        ShowPicture(FBMPs.Variant(mode));
-    }
 }
 
 void TfrmIMGConvert::ShowPicture(const QImage& picture) {
@@ -275,25 +238,8 @@ void TfrmIMGConvert::ShowPicture(const QImage& picture) {
     btnSave->setEnabled(true);
 }
 
-// The filter decides the format, whatever the name's extension; a name without one gets the
-// filter's.
 void TfrmIMGConvert::btnSaveClick() {
-    if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty()) {
-        return;
-    }
-    QString path = SaveDialog1->selectedFiles().constFirst();
-    const bool bmp = FilterIndex(SaveDialog1) == kBmpFilterIndex;
-    if (QFileInfo(path).suffix().isEmpty()) {
-        path += bmp ? QStringLiteral(".bmp") : QStringLiteral(".jpg");
-    }
-    Reported(this, [this, bmp, &path] {
-        if (bmp) {
-            WriteBmpFile(Image1->Picture(), path);
-        } else {
-            WriteJpegFile(Image1->Picture(), path);
-            QCoreApplication::processEvents();
-        }
-    });
+    Reported(this, [this] { SaveImageAs(SaveDialog1, Image1->Picture()); });
 }
 
 // Escape does not close the window.

@@ -63,7 +63,6 @@ private:
     void LoadImageFile(const QString& path);
     void btnPreviewClick();
     void btnSaveClick();
-    void ConvertMode(SimulationMode mode);
     void ShowPicture(const QImage& picture);
     void ShowError(const QString& message);
     void WriteSettings();

@@ -1,6 +1,7 @@
 #include "simulation/simulated_images.h"
 
 #include "i18n/translation.h"
+#include "simulation/progress_form.h"
 
 #include <QComboBox>
 
@@ -76,6 +77,27 @@ void FillSimulationList(QComboBox* list) {
         list->addItem(GetTranslation(key, key.left(1).toUpper() + key.mid(1)));
     }
     list->addItem(GetTranslation(QStringLiteral("normal"), QStringLiteral("Normal")));
+}
+
+bool ConvertMode(TSimulatedImages& images, SimulationMode mode, QWidget* owner) {
+    std::optional<QImage> converted =
+        TfrmProgress::Convert(owner, images.N_BMP, static_cast<int>(mode));
+    if (!converted) {
+        return false;
+    }
+    images.Keep(mode, std::move(*converted));
+    return true;
+}
+
+const QImage* PreviewImage(TSimulatedImages& images, int listIndex, QWidget* owner) {
+    const std::optional<SimulationMode> mode = ModeOfListIndex(listIndex);
+    if (!mode) {
+        return &images.N_BMP;
+    }
+    if (images.Recall(*mode).isNull() && !ConvertMode(images, *mode, owner)) {
+        return nullptr;
+    }
+    return &images.Variant(*mode);
 }
 
 } // namespace tw

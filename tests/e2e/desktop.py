@@ -54,11 +54,12 @@ def wait_for(predicate, what, timeout=20.0, interval=0.02):
         time.sleep(interval)
 
 
-class Screenshot:
-    """The whole desktop as the X server shows it (ImageMagick reads it back)."""
+class Picture:
+    """An image's pixels, as ImageMagick reads them: the whole desktop by default, or a file."""
 
-    def __init__(self):
-        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], check=True,
+    def __init__(self, source=None):
+        command = ["import", "-window", "root"] if source is None else ["convert", source]
+        data = subprocess.run([*command, "-depth", "8", "ppm:-"], check=True,
                               capture_output=True).stdout
         fields, offset = [], 0
         while len(fields) < 4:  # magic, width, height, maximum; comments start with '#'
@@ -79,6 +80,17 @@ class Screenshot:
     def pixel(self, x, y):
         at = 3 * (y * self.width + x)
         return tuple(self._pixels[at:at + 3])
+
+    def __eq__(self, other):
+        return (self.width, self.height, self._pixels) == (other.width, other.height,
+                                                           other._pixels)
+
+
+class Screenshot(Picture):
+    """The whole desktop as the X server shows it."""
+
+    def __init__(self):
+        super().__init__()
 
 
 class _CursorImage(ctypes.Structure):
@@ -122,8 +134,9 @@ class PointerProbe:
 class Program:
     """A program under test whose standard output is read line by line."""
 
-    def __init__(self, *args):
-        self.process = subprocess.Popen(list(map(str, args)), stdout=subprocess.PIPE, text=True)
+    def __init__(self, *args, stdin=None):
+        self.process = subprocess.Popen(list(map(str, args)), stdin=stdin, stdout=subprocess.PIPE,
+                                        text=True)
         self._lines = queue.Queue()
         threading.Thread(target=self._read, daemon=True).start()
 

@@ -4,7 +4,10 @@
 #include "main_form_fixture.h"
 #include "simulation/conv_wnd_form.h"
 #include "simulation/form_img_convert.h"
+#include "simulation/sel_list_form.h"
+
 #include "support/when_shown.h"
+#include <algorithm>
 
 #include <QTest>
 #include <QTimer>
@@ -64,6 +67,36 @@ TEST_F(ImageMenuTest, ScreenOpensTheLensWithTheMainWindowOutOfTheWay) {
         EXPECT_TRUE(form.isVisible());
         EXPECT_TRUE(form.isEnabled());
     }
+}
+
+TEST_F(ImageMenuTest, SelectWindowListOpensTheWindowWithoutStayOnTop) {
+    TMainForm& form = Create();
+    form.show();
+    for (bool onTop : {true, false}) {
+        if (form.mnuOnTop->isChecked() != onTop)
+            form.mnuOnTop->trigger();
+        bool onTopMeanwhile = true;
+        QString caption;
+        bool mainListed = true;
+        WhenShown<TfrmSelList> opened([&](TfrmSelList* window) {
+            onTopMeanwhile = form.windowFlags() & Qt::WindowStaysOnTopHint;
+            caption = window->windowTitle();
+            mainListed =
+                std::any_of(window->WndList.begin(), window->WndList.end(),
+                            [&form](const TWnd& entry) { return entry.hWindow == form.winId(); });
+            window->close();
+        });
+        form.mnuSelList->trigger();
+        EXPECT_EQ(opened.Times(), 1);
+        EXPECT_EQ(caption, "Window list");
+        EXPECT_FALSE(onTopMeanwhile);
+        EXPECT_FALSE(mainListed);
+        EXPECT_EQ(bool(form.windowFlags() & Qt::WindowStaysOnTopHint), onTop);
+    }
+}
+
+TEST_F(ImageMenuTest, SelectWindowListIsCtrlI) {
+    EXPECT_EQ(Create().mnuSelList->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
 }
 
 } // namespace

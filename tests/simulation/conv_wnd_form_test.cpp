@@ -5,13 +5,13 @@
 #include "controls/acc_button.h"
 #include "controls/acc_combo_box.h"
 #include "color/image_conversion.h"
-#include "i18n/ini_file.h"
+#include "settings/ini_file.h"
 #include "i18n/translation.h"
 #include "simulation/conv_wnd_form.h"
 #include "simulation/parallel_view_layout.h"
 #include "simulation/picture_box.h"
 #include "simulation/pv_form.h"
-#include "simulation/qimage_view.h"
+#include "image_files/qimage_view.h"
 #include "support/qt_application.h"
 
 #include <gtest/gtest.h>

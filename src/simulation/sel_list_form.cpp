@@ -1,0 +1,395 @@
+#include "simulation/sel_list_form.h"
+
+#include "controls/acc_button.h"
+#include "controls/acc_combo_box.h"
+#include "controls/acc_group_box.h"
+#include "color/hsv.h"
+#include "i18n/ini_file.h"
+#include "i18n/settings_file.h"
+#include "i18n/translation.h"
+#include "simulation/image_file_dialogs.h"
+#include "simulation/image_view.h"
+
+#include <QEventLoop>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tw {
+namespace {
+
+using platform::WindowId;
+using platform::WindowSystem;
+
+const QString kWindow = QStringLiteral("Window");
+constexpr int kDesignWidth = 1059;
+constexpr int kDesignHeight = 468;
+constexpr int kMinimumWidth = 696;
+constexpr int kMinimumHeight = 500;
+constexpr int kTopStripHeight = 73;
+// The window list's width at a scale factor of 1: room for a long title.
+constexpr int kWindowListWidth = 450;
+// How long the chosen window, and the desktop, get to come to the front and draw themselves.
+constexpr int kWindowWaitMs = 1000;
+constexpr int kDesktopWaitMs = 2000;
+
+QString Translated(const char* key, const char* defaultText) {
+    return GetTranslation(QString::fromLatin1(key), QString::fromLatin1(defaultText));
+}
+
+template <class W> W* Named(const char* name, QWidget* parent) {
+    auto* widget = new W(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+// Keeps processing events until more than ms milliseconds have passed.
+void Wait(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms + 1, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
+TfrmSelList::TfrmSelList(QWidget* owner) : QDialog(owner) {
+    CreateControls();
+    SetAccessibility();
+    FormCreate(owner);
+}
+
+void TfrmSelList::CreateControls() {
+    setObjectName(QStringLiteral("frmSelList"));
+    setSizeGripEnabled(true);
+
+    // The top strip: its controls are placed by ResizeCtrls.
+    auto* strip = new QWidget;
+    gbWndList = Named<TAccGroupBox>("gbWndList", strip);
+    ComboBox1 = Named<TAccComboBox>("ComboBox1", gbWndList);
+    gbSimulation = Named<TAccGroupBox>("gbSimulation", strip);
+    ComboBox2 = Named<TAccComboBox>("ComboBox2", gbSimulation);
+    btnSave = Named<TAccButton>("btnSave", gbSimulation);
+    btnPreview = Named<TAccButton>("btnPreview", gbSimulation);
+    btnSave->setEnabled(false);
+    // Enter in a list must not press a button behind the user's back.
+    btnSave->setAutoDefault(false);
+    btnPreview->setAutoDefault(false);
+    ScrollBox2 = Named<QScrollArea>("ScrollBox2", nullptr);
+    ScrollBox2->setFrameShape(QFrame::NoFrame);
+    // Only the picture's scroll box is a stop of the Tab key: its arrow keys scroll.
+    ScrollBox2->setFocusPolicy(Qt::NoFocus);
+    ScrollBox2->setFixedHeight(kTopStripHeight);
+    ScrollBox2->setWidget(strip);
+
+    Image1 = Named<TImageView>("Image1", nullptr);
+    ScrollBox1 = Named<QScrollArea>("ScrollBox1", nullptr);
+    ScrollBox1->setWidget(Image1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(ScrollBox2);
+    layout->addWidget(ScrollBox1, 1);
+
+    SaveDialog1 = ImageFileDialog("SaveDialog1", QFileDialog::AcceptSave, this);
+
+    connect(btnPreview, &QPushButton::clicked, this, &TfrmSelList::btnPreviewClick);
+    connect(btnSave, &QPushButton::clicked, this, &TfrmSelList::btnSaveClick);
+}
+
+// The names a screen reader announces, in every language, and the links a client follows
+// from one control to the next.
+void TfrmSelList::SetAccessibility() {
+    gbWndList->SetAccName(QStringLiteral("WindowList Groupbox"));
+    gbWndList->SetCtrlNext(gbSimulation);
+    gbWndList->SetCtrlRight(gbSimulation);
+    gbWndList->SetCtrlFirstChild(ComboBox1);
+    gbWndList->SetCtrlLastChicl(ComboBox1);
+
+    ComboBox1->SetAccName(QStringLiteral("WindowList Combobox"));
+    ComboBox1->SetCtrlNext(ComboBox2);
+    ComboBox1->SetCtrlRight(ComboBox2);
+
+    gbSimulation->SetAccName(QStringLiteral("Simuration Groupbox"));
+    gbSimulation->SetCtrlLeft(gbWndList);
+    gbSimulation->SetCtrlFirstChild(ComboBox2);
+    gbSimulation->SetCtrlLastChicl(btnPreview);
+
+    ComboBox2->SetAccName(QStringLiteral("Simuration Combobox"));
+    ComboBox2->SetCtrlNext(btnSave);
+    ComboBox2->SetCtrlRight(btnSave);
+    ComboBox2->SetCtrlPrev(ComboBox1);
+    ComboBox2->SetCtrlLeft(ComboBox1);
+
+    btnSave->SetAccName(QStringLiteral("Save Button"));
+    btnSave->SetCtrlNext(btnPreview);
+    btnSave->SetCtrlPrev(ComboBox2);
+    btnSave->SetCtrlLeft(ComboBox2);
+    btnSave->SetCtrlRight(btnSave);
+
+    btnPreview->SetAccName(QStringLiteral("Preview Button"));
+    btnPreview->SetCtrlPrev(btnSave);
+    btnPreview->SetCtrlLeft(btnSave);
+}
+
+void TfrmSelList::FormCreate(QWidget* owner) {
+    SPath = SettingsFilePath();
+
+    // This window is not shown yet, so it never lists itself; the main window is left out.
+    WindowSystem& windows = platform::CurrentWindowSystem();
+    std::vector<WindowId> excluded;
+    if (owner && owner->window()->internalWinId())
+        excluded.push_back(static_cast<WindowId>(owner->window()->internalWinId()));
+    WndList = BuildWindowList(windows.DesktopWindow(), windows.TopLevelWindows(), excluded);
+    for (const TWnd& entry : WndList)
+        ComboBox1->addItem(ItemText(entry));
+    ComboBox1->setCurrentIndex(WndList.empty() ? -1 : 0);
+    if (WndList.empty()) {
+        btnSave->setEnabled(false);
+        btnPreview->setEnabled(false);
+    }
+
+    const IniFile settings(SPath);
+    const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
+    move(settings.ReadInteger(kWindow, QStringLiteral("SelList_Left"),
+                              workArea.width() / 2 - kDesignWidth / 2),
+         settings.ReadInteger(kWindow, QStringLiteral("SelList_Top"),
+                              workArea.height() / 2 - kDesignHeight / 2));
+    resize(std::max(settings.ReadInteger(kWindow, QStringLiteral("SelList_Width"), 800),
+                    kMinimumWidth),
+           std::max(settings.ReadInteger(kWindow, QStringLiteral("SelList_Height"), 600),
+                    kMinimumHeight));
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+
+    setWindowTitle(Translated("wnd_list", "Window list"));
+    gbWndList->setTitle(Translated("sel_wnd", "Select window"));
+    gbSimulation->setTitle(Translated("simulation", "Simulation"));
+    btnSave->setText(Translated("save", "&Save"));
+    btnPreview->setText(Translated("preview", "&Preview"));
+    FillSimulationList(ComboBox2);
+    ComboBox2->setCurrentIndex(0);
+    ResizeCtrls();
+    ComboBox1->setFocus();
+}
+
+void TfrmSelList::ResizeCtrls() {
+    QFont scaled = font();
+    scaled.setPointSize(std::max(1, RoundValue(DefFont * ScaleX)));
+    setFont(scaled);
+    const QFontMetrics metrics(scaled);
+    // Captions are measured with a blank appended.
+    const auto widthOf = [&metrics](const QString& text) {
+        return RoundValue(metrics.horizontalAdvance(text + QLatin1Char(' ')));
+    };
+    const int h = RoundValue(metrics.height());
+
+    ComboBox1->setFixedWidth(RoundValue(ScaleX * kWindowListWidth));
+    ComboBox2->setFixedWidth(RoundValue(ScaleX * 150));
+    const int comboHeight = std::max(ComboBox1->sizeHint().height(), h + 2);
+    ComboBox1->setFixedHeight(comboHeight);
+    ComboBox2->setFixedHeight(comboHeight);
+    // A button is never narrower than its style needs to show its caption whole.
+    const int m = std::max({widthOf(btnPreview->text()), widthOf(btnSave->text()),
+                            btnPreview->sizeHint().width(), btnSave->sizeHint().width()});
+    for (TAccButton* button : {btnPreview, btnSave})
+        button->setFixedSize(m, comboHeight);
+
+    const int groupHeight = RoundValue(h * 1.3) + comboHeight + 5;
+    gbWndList->setGeometry(0, 0, ComboBox1->width() + 6, groupHeight);
+    gbSimulation->setGeometry(gbWndList->x() + gbWndList->width() + 3, 0,
+                              ComboBox2->width() + btnSave->width() + btnPreview->width() + 12,
+                              groupHeight);
+    ScrollBox2->setFixedHeight(groupHeight + 8);
+    ScrollBox2->widget()->setFixedSize(gbSimulation->x() + gbSimulation->width() + 3, groupHeight);
+
+    ComboBox1->move(3, h);
+    ComboBox2->move(3, h);
+    btnSave->move(ComboBox2->width() + 6, h);
+    btnPreview->move(btnSave->x() + btnSave->width() + 3, h);
+    setMinimumWidth(std::max(kMinimumWidth, gbWndList->width() + gbSimulation->width() + 50));
+}
+
+int TfrmSelList::Execute() {
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    show();
+    loop.exec(QEventLoop::DialogExec);
+    return result();
+}
+
+void TfrmSelList::btnPreviewClick() {
+    const int index = ComboBox1->currentIndex();
+    if (index < 0 || index >= static_cast<int>(WndList.size()))
+        return;
+    const TWnd entry = WndList[static_cast<size_t>(index)];
+    // The capture and its variants are kept until another window is chosen.
+    if (entry.hWindow != FBMPs.hWindow) {
+        FBMPs = TBMPs{};
+        FBMPs.Title = entry.Title;
+        FBMPs.hWindow = entry.hWindow;
+        if (!CaptureWindow())
+            return;
+    } else if (FBMPs.N_BMP.isNull() && !CaptureWindow()) {
+        return;
+    }
+    if (const QImage* picture = PreviewImage(FBMPs, ComboBox2->currentIndex(), this))
+        ShowPicture(*picture);
+}
+
+bool TfrmSelList::CaptureWindow() {
+    WindowSystem& windows = platform::CurrentWindowSystem();
+    bool captured = false;
+    try {
+        if (!windows.WindowExists(FBMPs.hWindow)) {
+            ShowMessage("wnd_notfound", "The selected window cannot be found.");
+            RemoveEntry();
+            return false;
+        }
+        // The desktop by its window, not by its title: a window of another program may be
+        // called "Desktop" too.
+        captured = FBMPs.hWindow == windows.DesktopWindow() ? CaptureDesktop(windows)
+                                                            : CaptureTopLevel(windows);
+    } catch (const std::exception& error) {
+        ComeBack();
+        QMessageBox::critical(this, QGuiApplication::applicationDisplayName(),
+                              QString::fromUtf8(error.what()));
+        return false;
+    }
+    ComeBack();
+    return captured;
+}
+
+bool TfrmSelList::CaptureTopLevel(WindowSystem& windows) {
+    const WindowId target = FBMPs.hWindow;
+    if (windows.IsMinimised(target))
+        windows.RestoreWindow(target);
+    windows.SetAbsoluteForegroundWindow(target);
+    StepAside();
+    Wait(kWindowWaitMs);
+
+    const std::optional<QRect> outer = windows.OuterRect(target);
+    if (!outer)
+        return false;
+    if (outer->x() + outer->width() <= 0 || outer->y() + outer->height() <= 0) {
+        ComeBack();
+        ShowMessage("fail_wndsize", "Please change the window to a visible state.");
+        RemoveEntry();
+        return false;
+    }
+    std::optional<QImage> image = windows.CopyWindow(target, *outer);
+    if (!image) {
+        ComeBack();
+        ShowMessage("fail_getdc", "The device context was not able to be acquired.");
+        RemoveEntry();
+        return false;
+    }
+    FBMPs.N_BMP = std::move(*image);
+    return true;
+}
+
+bool TfrmSelList::CaptureDesktop(WindowSystem& windows) {
+    const WindowId desktop = FBMPs.hWindow;
+    const std::optional<QRect> outer = windows.OuterRect(desktop);
+    if (!outer)
+        return false;
+    StepAside();
+    windows.ShowDesktop(true);
+    Wait(kDesktopWaitMs);
+    std::optional<QImage> image = windows.CopyWindow(desktop, *outer);
+    // The other windows come back before anything else is shown.
+    windows.ShowDesktop(false);
+    if (!image) {
+        ComeBack();
+        ShowMessage("fail_getdc", "The device context was not able to be acquired.");
+        RemoveEntry();
+        return false;
+    }
+    FBMPs.N_BMP = std::move(*image);
+    return true;
+}
+
+void TfrmSelList::StepAside() {
+    steppedAside_ = true;
+    hide();
+    if (QWidget* owner = parentWidget())
+        owner->window()->showMinimized();
+}
+
+void TfrmSelList::ComeBack() {
+    if (QWidget* owner = parentWidget(); owner && steppedAside_) {
+        QWidget* main = owner->window();
+        main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
+        main->show();
+    }
+    steppedAside_ = false;
+    show();
+    raise();
+    platform::CurrentWindowSystem().ActivateWindow(*this);
+}
+
+void TfrmSelList::ShowMessage(const char* key, const char* defaultText) {
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+                    Translated(key, defaultText), QMessageBox::Ok, this);
+    box.exec();
+}
+
+void TfrmSelList::RemoveEntry() {
+    const auto gone = std::find_if(WndList.begin(), WndList.end(), [this](const TWnd& entry) {
+        return entry.hWindow == FBMPs.hWindow;
+    });
+    if (gone == WndList.end())
+        return;
+    ComboBox1->removeItem(static_cast<int>(gone - WndList.begin()));
+    WndList.erase(gone);
+    ComboBox1->setCurrentIndex(WndList.empty() ? -1 : 0);
+}
+
+void TfrmSelList::ShowPicture(const QImage& picture) {
+    Image1->SetPicture(picture);
+    // What the view shows, for a screen reader: "Title: Simulation".
+    Image1->setAccessibleName(FBMPs.Title + QStringLiteral(": ") + ComboBox2->currentText());
+    btnSave->setEnabled(true);
+}
+
+void TfrmSelList::btnSaveClick() {
+    SaveImageAs(SaveDialog1, Image1->Picture());
+}
+
+// Escape does not close the window.
+void TfrmSelList::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TfrmSelList::done(int result) {
+    FBMPs = TBMPs{};
+    try {
+        WriteSettings();
+    } catch (const std::exception& error) {
+        QMessageBox::critical(this, QGuiApplication::applicationDisplayName(),
+                              QString::fromUtf8(error.what()));
+    }
+    QDialog::done(result);
+}
+
+void TfrmSelList::WriteSettings() {
+    IniFile settings(SPath);
+    settings.WriteInteger(kWindow, QStringLiteral("SelList_Left"), x());
+    settings.WriteInteger(kWindow, QStringLiteral("SelList_Top"), y());
+    settings.WriteInteger(kWindow, QStringLiteral("SelList_Width"), width());
+    settings.WriteInteger(kWindow, QStringLiteral("SelList_Height"), height());
+    settings.UpdateFile();
+}
+
+} // namespace tw
