@@ -1,6 +1,6 @@
 #include "simulation/image_file_dialogs.h"
 
-#include "simulation/image_file.h"
+#include "image_files/image_file.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
