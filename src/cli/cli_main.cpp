@@ -3,6 +3,7 @@
 #include "cli/cli_args.h"
 #include "cli/contrast_command.h"
 #include "cli/simulate_command.h"
+#include "cli/suggest_command.h"
 #include "color/color_value.h"
 #include "simulation/image_limits.h"
 
@@ -21,10 +22,17 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return kExitOk;
     }
+    if (args[0] == "--version") {
+        std::cout << VersionText();
+        return kExitOk;
+    }
     try {
         const std::vector<std::string> rest(args.begin() + 1, args.end());
         if (args[0] == "contrast") {
             return RunContrast(rest);
+        }
+        if (args[0] == "suggest") {
+            return RunSuggest(rest);
         }
         if (args[0] == "simulate") {
             return RunSimulate(rest);
@@ -35,6 +43,9 @@ int main(int argc, char** argv) {
     } catch (const tw::EConvertError& e) {
         std::cerr << "tintwise-cli: " << e.what() << '\n';
     } catch (const tw::EImageError& e) {
+        std::cerr << "tintwise-cli: " << e.what() << '\n';
+    } catch (const std::exception& e) {
+        // Out of memory and the like: still a message and the status of bad input.
         std::cerr << "tintwise-cli: " << e.what() << '\n';
     }
     return kExitUsage;
