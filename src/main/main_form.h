@@ -36,6 +36,7 @@ class TGridPanel;
 class TPickForm;
 class TPickerButton;
 class TTransCheckBox;
+class SuggestionPanel;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -298,6 +299,9 @@ public:
     int iEventCtrl = kNoOrigin;
     std::uint8_t Dither1 = 1;
     std::uint8_t Dither2 = 1;
+
+    // The nearest passing colours: the Suggest button, Ctrl+G and their dialog.
+    SuggestionPanel* suggestions = nullptr;
 };
 
 } // namespace tw

@@ -14,6 +14,7 @@
 #include "acc/trans_check_box.h"
 #include "main/grid_panel.h"
 #include "main/picker_button.h"
+#include "main/suggestion_panel.h"
 #include "picker/pick_form.h"
 
 #include <QActionGroup>
@@ -310,6 +311,7 @@ void TMainForm::CreateControls() {
     chkblind->setText(QStringLiteral("Show contrast result for colour blindness"));
     btnCopyRes = Named<TAccButton>(gbResNormal, "btnCopyRes");
     btnCopyRes->setText(QStringLiteral("Copy results"));
+    suggestions = new SuggestionPanel(*this);
 
     StatusBar1 = Named<QStatusBar>(this, "StatusBar1");
     setStatusBar(StatusBar1);

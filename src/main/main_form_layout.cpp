@@ -12,6 +12,7 @@
 #include "acc/trans_check_box.h"
 #include "color/hsv.h"
 #include "main/grid_panel.h"
+#include "main/suggestion_panel.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -170,6 +171,7 @@ void TMainForm::ArrangeControls() {
         top = Bottom(field) + r + 5;
     }
 
+    suggestions->Arrange();
     centralWidget()->setFixedSize(Right(gbBack) + 10, Bottom(gbResNormal) + 10);
 }
 

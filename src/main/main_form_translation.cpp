@@ -13,6 +13,7 @@
 #include "i18n/language_list.h"
 #include "i18n/translation.h"
 #include "main/picker_button.h"
+#include "main/suggestion_panel.h"
 
 #include <QActionGroup>
 #include <QLabel>
@@ -110,6 +111,7 @@ void TMainForm::ApplyTranslation(bool initial) {
     setTexts("Value", "Value:", lblFV, lblBV);
     mnuRGBSlider->setText(text("rgb_menu", "&RGB"));
     mnuHSVSlider->setText(text("hsv_menu", "&HSV"));
+    suggestions->Translate();
 
     CalcColor();
     // Captions change the sizes of labels and buttons.

@@ -1,0 +1,58 @@
+#include "main/suggestion_panel.h"
+
+#include "acc/acc_button.h"
+#include "acc/acc_group_box.h"
+#include "acc/color_drop.h"
+#include "acc/hint.h"
+#include "acc/trans_check_box.h"
+#include "i18n/translation.h"
+#include "main/main_form.h"
+#include "main/suggestion_dialog.h"
+
+#include <QAction>
+
+namespace tw {
+
+SuggestionPanel::SuggestionPanel(TMainForm& form)
+    : QObject(&form), form_(form), button_(new SuggestionButton(form.gbResNormal)),
+      action_(new QAction(&form)) {
+    button_->setObjectName(QStringLiteral("btnSuggest"));
+    button_->SetAccShortCut(QStringLiteral("Ctrl+G"));
+    action_->setObjectName(QStringLiteral("actSuggest"));
+    action_->setShortcut(Qt::CTRL | Qt::Key_G);
+    form.addAction(action_);
+    // Read in the order of the panel: the check box, then Suggest, then Copy.
+    QWidget::setTabOrder(form.chkblind, button_);
+    QWidget::setTabOrder(button_, form.btnCopyRes);
+    connect(button_, &QPushButton::clicked, this, &SuggestionPanel::Open);
+    connect(action_, &QAction::triggered, this, &SuggestionPanel::Open);
+    Translate();
+}
+
+void SuggestionPanel::Translate() {
+    button_->setText(
+        GetTranslation(QStringLiteral("suggest_button"), QStringLiteral("Suggest...")));
+    button_->SetAccName(
+        GetTranslation(QStringLiteral("suggest_name"), QStringLiteral("Suggest passing colours")));
+    SetHint(*button_, GetTranslation(QStringLiteral("suggest_hint"),
+                                     QStringLiteral("Ctrl+G|Suggests the nearest colours that "
+                                                    "pass at Level AA and AAA.")));
+}
+
+void SuggestionPanel::Arrange() {
+    const TAccButton& copy = *form_.btnCopyRes;
+    const int textWidth = TMainForm::MeasureText(button_->text(), form_.font()).width();
+    button_->setGeometry(copy.x() - 6 - (textWidth + 10), copy.y(), textWidth + 10, copy.height());
+    form_.chkblind->resize(button_->x() - form_.chkblind->x() - 6, form_.chkblind->height());
+}
+
+void SuggestionPanel::Open() {
+    SuggestionDialog dialog(form_.FJColor->ActiveColor(), form_.BColor->ActiveColor(), &form_);
+    if (dialog.exec() != QDialog::Accepted || !dialog.Chosen()) {
+        return;
+    }
+    const SuggestionDialog::Choice choice = *dialog.Chosen();
+    (choice.foreground ? form_.FJColor : form_.BColor)->SetActiveColor(choice.color);
+}
+
+} // namespace tw
