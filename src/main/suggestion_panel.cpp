@@ -24,6 +24,8 @@ SuggestionPanel::SuggestionPanel(TMainForm& form)
     // Read in the order of the panel: the check box, then Suggest, then Copy.
     QWidget::setTabOrder(form.chkblind, button_);
     QWidget::setTabOrder(button_, form.btnCopyRes);
+    // Focus shows the long hint in the status bar, as on the other controls.
+    button_->installEventFilter(&form);
     connect(button_, &QPushButton::clicked, this, &SuggestionPanel::Open);
     connect(action_, &QAction::triggered, this, &SuggestionPanel::Open);
     Translate();
@@ -41,9 +43,11 @@ void SuggestionPanel::Translate() {
 
 void SuggestionPanel::Arrange() {
     const TAccButton& copy = *form_.btnCopyRes;
-    const int textWidth = TMainForm::MeasureText(button_->text(), form_.font()).width();
-    button_->setGeometry(copy.x() - 6 - (textWidth + 10), copy.y(), textWidth + 10, copy.height());
-    form_.chkblind->resize(button_->x() - form_.chkblind->x() - 6, form_.chkblind->height());
+    const int width = TMainForm::MeasureText(button_->text(), form_.font()).width() + 10;
+    button_->setGeometry(copy.x() - 6 - width, copy.y(), width, copy.height());
+    // The check box keeps its width; its caption ends well before the button, and only the
+    // caption and the box take clicks.
+    button_->raise();
 }
 
 void SuggestionPanel::Open() {

@@ -21,7 +21,7 @@ public:
 
     // The button's caption, name and hint from the active translation file.
     void Translate();
-    // Left of the copy button, at its height; the colour-blind check box gives up the room.
+    // Left of the copy button, at its height, over the empty end of the colour-blind check box.
     void Arrange();
     // Shows the dialog and applies the colour chosen there.
     void Open();
