@@ -58,9 +58,15 @@ acc::HResult SuggestionButton::accDoDefaultAction(int child) {
     if (child != acc::ChildIdSelf) {
         return acc::HResult::InvalidArg;
     }
-    if (isEnabled()) {
-        click();
-    }
+    // Queued: the press may open a modal dialog, and the client waits for its answer first.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isEnabled()) {
+                click();
+            }
+        },
+        Qt::QueuedConnection);
     return acc::HResult::Ok;
 }
 

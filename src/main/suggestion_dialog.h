@@ -19,7 +19,8 @@ namespace tw {
 class TAccGroupBox;
 
 // A push button of the accessible family whose default action presses it, so clients that
-// cannot send keys (a screen reader's "activate") operate it too.
+// cannot send keys (a screen reader's "activate") operate it too. The press follows the answer
+// to the client.
 class SuggestionButton : public TAccButton {
     Q_OBJECT
 

@@ -132,7 +132,11 @@ TEST_F(SuggestionTest, ScreenReadersReadAndPressTheSuggestions) {
         taken = dialog->Buttons()[1]->text();
         second->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     });
+    // The press comes once the client has its answer, as over the accessibility bus.
     main->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(answer.Times(), 0);
+    for (int i = 0; i < 200 && answer.Times() == 0; ++i)
+        QTest::qWait(10);
     EXPECT_EQ(answer.Times(), 1);
     ASSERT_EQ(names.size(), 4);
     EXPECT_TRUE(names[0].startsWith("Text at Level AA (4.5:1): Foreground #"))
