@@ -28,16 +28,21 @@ int main(int argc, char** argv) {
     }
     try {
         const std::vector<std::string> rest(args.begin() + 1, args.end());
+        int status = kExitUsage;
         if (args[0] == "contrast") {
-            return RunContrast(rest);
+            status = RunContrast(rest);
+        } else if (args[0] == "suggest") {
+            status = RunSuggest(rest);
+        } else if (args[0] == "simulate") {
+            status = RunSimulate(rest);
+        } else {
+            throw UsageError("Unknown command: " + args[0] + " (see --help)");
         }
-        if (args[0] == "suggest") {
-            return RunSuggest(rest);
+        // A full disk or a closed pipe must not pass for success.
+        if (!std::cout.flush()) {
+            throw UsageError("Cannot write the results to standard output.");
         }
-        if (args[0] == "simulate") {
-            return RunSimulate(rest);
-        }
-        throw UsageError("Unknown command: " + args[0] + " (see --help)");
+        return status;
     } catch (const UsageError& e) {
         std::cerr << "tintwise-cli: " << e.what() << '\n';
     } catch (const tw::EConvertError& e) {

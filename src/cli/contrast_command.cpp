@@ -168,6 +168,27 @@ std::string BatchTextLine(int number, const BatchLine& line, const ContrastRepor
     return out.str();
 }
 
+constexpr std::size_t kMaxLineLength = 4096;
+
+// getline that stops storing after kMaxLineLength + 1 characters and then stops reading, so a
+// file without line ends cannot fill the memory.
+bool ReadBoundedLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::istream::int_type c;
+    bool any = false;
+    while ((c = in.get()) != std::istream::traits_type::eof()) {
+        any = true;
+        if (c == '\n') {
+            return true;
+        }
+        line.push_back(static_cast<char>(c));
+        if (line.size() > kMaxLineLength) {
+            return true;
+        }
+    }
+    return any;
+}
+
 int RunBatch(const ParsedArgs& parsed, const ContrastOptions& options) {
     if (!parsed.positional.empty()) {
         throw UsageError("contrast --batch takes its pairs from the file, not from the "
@@ -194,8 +215,14 @@ int RunBatch(const ParsedArgs& parsed, const ContrastOptions& options) {
     int failing = 0;
     int pairs = 0;
     std::string raw;
-    while (std::getline(in, raw)) {
+    while (ReadBoundedLine(in, raw)) {
         ++number;
+        if (raw.size() > kMaxLineLength) {
+            // Not a file of pairs (or no line ends at all, like /dev/zero): stop reading.
+            std::cerr << "tintwise-cli: " << source << ", line " << number << ": longer than "
+                      << kMaxLineLength << " characters; not a file of colour pairs.\n";
+            return kExitUsage;
+        }
         if (number == 1 && raw.rfind("\xEF\xBB\xBF", 0) == 0) {
             raw.erase(0, 3);
         }

@@ -224,6 +224,8 @@ TEST(CliErrors, EveryMistakeIsAMessageAndStatusTwo) {
         {"contrast --batch", "Option --batch needs a value."},
         {"contrast --batch - 000 fff", "takes its pairs from the file"},
         {"simulate Sepia a.png b.png", "Unknown simulation mode: Sepia"},
+        {"contrast --batch /dev/zero", "line 1: longer than 4096 characters"},
+        {"contrast 000 fff > /dev/full", "Cannot write the results to standard output."},
     };
     for (const auto& [args, message] : cases) {
         const CliRun run = RunCli(args);
