@@ -53,7 +53,8 @@ Options of contrast:
                  printed with the result. Blank lines and comment lines are skipped; a
                  comment starts with ";", "//" or "# " (a hash and a space). Text lines
                  read "LINE: FG on BG: RATIO; verdicts (comment)", led by PASS or FAIL
-                 when a criterion is given. Every line is checked even after a bad one.
+                 when a criterion is given. Every line is checked even after a bad one;
+                 a line longer than 4096 characters ends the batch.
 
 Options of suggest:
   --format FMT   text (the default) or json.
