@@ -12,17 +12,10 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 from atspi_harness import App, check, check_equal, run, states, text_of, wait_for  # noqa: E402
 from desktop import write_settings, xdotool  # noqa: E402
+from main_window_e2e import type_into  # noqa: E402
 
 BUTTON, TEXT, DIALOG, GROUP = "push button", "text", "dialog", "panel"
 TITLE = "Nearest passing colours"
-
-
-def type_into(app, name, keys):
-    field = app.find(name, TEXT)
-    field.queryComponent().grabFocus()
-    wait_for(lambda: "focused" in states(field), f"the focus in {name}")
-    xdotool("key", "--clearmodifiers", "ctrl+a")
-    xdotool("type", "--delay", "30", keys)
 
 
 def report(app):
