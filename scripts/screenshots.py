@@ -79,8 +79,19 @@ def slider_shots(app, folder):
     capture(os.path.join(folder, "main-window-sliders.png"))
 
 
+def suggestion_shots(app, folder):
+    type_colour(app, "Foreground Hex Edit", "E07B39")
+    xdotool("key", "ctrl+g")
+    app.find("Nearest passing colours", "dialog")
+    time.sleep(0.5)
+    window = xdotool("search", "--onlyvisible", "--name", "^Nearest passing colours$").split()[0]
+    capture(os.path.join(folder, "suggestions.png"), window=window)
+    xdotool("key", "Escape")
+
+
 if __name__ == "__main__":
     program, output = sys.argv[1], sys.argv[2]
     os.makedirs(output, exist_ok=True)
     shoot(program, output, False, lambda app: main_window_shots(app, output))
     shoot(program, output, True, lambda app: slider_shots(app, output))
+    shoot(program, output, False, lambda app: suggestion_shots(app, output))

@@ -1,6 +1,10 @@
 #pragma once
 // Shared pieces of the command-line front end.
 
+#include "color/color_value.h"
+#include "color/contrast_target.h"
+
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,6 +24,7 @@ public:
 };
 
 std::string UsageText();
+std::string VersionText();
 
 // Splits arguments into options (starting with "--") and positional arguments.
 struct ParsedArgs {
@@ -30,5 +35,19 @@ struct ParsedArgs {
 ParsedArgs ParseArgs(const std::vector<std::string>& args,
                      const std::vector<std::string>& flagOptions,
                      const std::vector<std::string>& valueOptions);
+
+// Option values are read in any case: "aa", "Json", "Deuteranopia".
+std::string Lowercase(std::string text);
+
+// A colour as typed on the command line or in a batch file: the hex field's "#RRGGBB", or
+// "RRGGBB", or the short form "#RGB" / "RGB" (each digit doubled). Digits in either case.
+TColor ParseColorArgument(const std::string& text);
+
+// The criterion asked for by --level, --large and --non-text; nothing when none of them is given.
+struct CriterionOptions {
+    std::optional<ContrastTarget> target;
+    bool json = false; // --format json
+};
+CriterionOptions ReadCriterionOptions(const ParsedArgs& parsed);
 
 } // namespace tw::cli

@@ -3,6 +3,7 @@
 #include "cli/cli_args.h"
 #include "cli/contrast_command.h"
 #include "cli/simulate_command.h"
+#include "cli/suggest_command.h"
 #include "color/color_value.h"
 #include "image_files/image_limits.h"
 
@@ -23,15 +24,27 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return kExitOk;
     }
+    if (args[0] == "--version") {
+        std::cout << VersionText();
+        return kExitOk;
+    }
     try {
         const std::vector<std::string> rest(args.begin() + 1, args.end());
+        int status = kExitUsage;
         if (args[0] == "contrast") {
-            return RunContrast(rest);
+            status = RunContrast(rest);
+        } else if (args[0] == "suggest") {
+            status = RunSuggest(rest);
+        } else if (args[0] == "simulate") {
+            status = RunSimulate(rest);
+        } else {
+            throw UsageError("Unknown command: " + args[0] + " (see --help)");
         }
-        if (args[0] == "simulate") {
-            return RunSimulate(rest);
+        // A full disk or a closed pipe must not pass for success.
+        if (!std::cout.flush()) {
+            throw UsageError("Cannot write the results to standard output.");
         }
-        throw UsageError("Unknown command: " + args[0] + " (see --help)");
+        return status;
     } catch (const UsageError& e) {
         std::cerr << "tintwise-cli: " << e.what() << '\n';
     } catch (const tw::EConvertError& e) {

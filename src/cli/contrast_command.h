@@ -5,7 +5,8 @@
 
 namespace tw::cli {
 
-// `contrast FG BG [--cvd] [--level AA|AAA] [--large]`; returns the exit status.
+// `contrast FG BG [--cvd] [criterion] [--format text|json]` and
+// `contrast --batch FILE|- ...`; returns the exit status.
 int RunContrast(const std::vector<std::string>& args);
 
 } // namespace tw::cli

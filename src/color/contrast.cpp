@@ -6,7 +6,6 @@
 #include <cmath>
 
 namespace tw {
-namespace {
 
 double LinearChannel(int channel) {
     const double c = channel / 255.0;
@@ -17,10 +16,22 @@ double LinearChannel(int channel) {
     return std::isfinite(linear) ? linear : 0.0;
 }
 
+double LuminanceOfLinear(double red, double green, double blue) {
+    return 0.2126 * red + 0.7152 * green + 0.0722 * blue;
+}
+
+double RatioOfLuminances(double a, double b) {
+    const double lighter = a > b ? a : b;
+    const double darker = a > b ? b : a;
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+namespace {
+
 double LuminanceOf(TColor color) {
     const TColor rgb = ColorToRGB(color);
-    return 0.2126 * LinearChannel(RedOf(rgb)) + 0.7152 * LinearChannel(GreenOf(rgb)) +
-           0.0722 * LinearChannel(BlueOf(rgb));
+    return LuminanceOfLinear(LinearChannel(RedOf(rgb)), LinearChannel(GreenOf(rgb)),
+                             LinearChannel(BlueOf(rgb)));
 }
 
 } // namespace
@@ -32,11 +43,7 @@ double RelativeLuminance(TColor color) {
 
 double ContrastRatio(TColor a, TColor b) {
     UpwardRounding upward;
-    const double la = LuminanceOf(a);
-    const double lb = LuminanceOf(b);
-    const double lighter = la > lb ? la : lb;
-    const double darker = la > lb ? lb : la;
-    return (lighter + 0.05) / (darker + 0.05);
+    return RatioOfLuminances(LuminanceOf(a), LuminanceOf(b));
 }
 
 Verdicts VerdictsFor(double ratio) {

@@ -11,6 +11,12 @@ double RelativeLuminance(TColor color);
 // From 1 (equal luminance) to 21 (black and white), in either order of the arguments.
 double ContrastRatio(TColor a, TColor b);
 
+// The steps of ContrastRatio, for callers that test many colours against one: run under
+// UpwardRounding, they give the same bits as ContrastRatio does.
+double LinearChannel(int channel); // channel 0..255
+double LuminanceOfLinear(double red, double green, double blue);
+double RatioOfLuminances(double a, double b);
+
 // All four verdicts follow from the band of the unrounded ratio: <3, <4.5, <7, >=7.
 struct Verdicts {
     bool textAA;

@@ -41,6 +41,7 @@ class TPickerButton;
 class TTransCheckBox;
 struct ColorSideNames;
 struct SideHandlers;
+class SuggestionPanel;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -267,6 +268,10 @@ private:
     QMenu* mnuHelp;
     QAction* mnuHelp1;
     QAction* mnuAbout;
+
+    // The nearest passing colours: the Suggest button, Ctrl+G and their dialog.
+    SuggestionPanel* suggestions = nullptr;
+    friend class SuggestionPanel;
 };
 
 } // namespace tw

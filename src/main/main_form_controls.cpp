@@ -14,6 +14,7 @@
 #include "controls/trans_check_box.h"
 #include "main/grid_panel.h"
 #include "main/picker_button.h"
+#include "main/suggestion_panel.h"
 #include "picker/pick_form.h"
 
 #include <QActionGroup>
@@ -293,6 +294,7 @@ void TMainForm::CreateResultGroup(QWidget* parent) {
     chkblind->setText(QStringLiteral("Show contrast result for colour blindness"));
     btnCopyRes = Named<TAccButton>(gbResNormal, "btnCopyRes");
     btnCopyRes->setText(QStringLiteral("Copy results"));
+    suggestions = new SuggestionPanel(*this);
 }
 void TMainForm::CreateMenus() {
     mnuOptions = NamedMenu(this, "mnuOptions", "Options");

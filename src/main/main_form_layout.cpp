@@ -12,6 +12,7 @@
 #include "controls/color_drop.h"
 #include "controls/trans_check_box.h"
 #include "main/grid_panel.h"
+#include "main/suggestion_panel.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -68,6 +69,7 @@ void TMainForm::ArrangeControls() {
                              Right(back_.group) - fore_.group->x(), gbResNormal->height());
     const int buttonTextHeight = ArrangeVerdictFields(gridHeight, windowFont);
     ArrangeColorBlindFields(buttonTextHeight);
+    suggestions->Arrange();
     centralWidget()->setFixedSize(Right(back_.group) + 10, Bottom(gbResNormal) + 10);
 }
 

@@ -13,6 +13,7 @@
 #include "i18n/translation.h"
 #include "main/picker_button.h"
 #include "settings/ini_file.h"
+#include "main/suggestion_panel.h"
 
 #include <QAbstractButton>
 #include <QActionGroup>
@@ -152,6 +153,7 @@ void TMainForm::ApplyTranslation(bool initial) {
         for (const TextTarget& target : row.targets)
             target(text);
     }
+    suggestions->Translate();
 
     CalcColor();
     // Captions change the sizes of labels and buttons.

@@ -1,73 +1,14 @@
 // Runs the real tintwise-cli binary and checks what a script would see.
 
-#include <gtest/gtest.h>
+#include "cli_run.h"
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
-#include <stdlib.h>
 #include <string>
-#include <sys/stat.h>
-#include <sys/wait.h>
 
 namespace {
 
-// ctest runs each test as a process of its own, several at once: every process keeps its
-// files in a folder of its own, removed when the process ends.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = testing::TempDir() + "tintwise-cli-XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot create a scratch folder in " + testing::TempDir());
-        }
-        path_ = pattern + "/";
-    }
-    ~ScratchFolder() { std::filesystem::remove_all(path_); }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
-const std::string& ScratchDir() {
-    static const ScratchFolder folder;
-    return folder.Path();
-}
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-// shellSetUp runs in the shell before the program, for limits the program inherits.
-CliRun RunCli(const std::string& arguments, const std::string& shellSetUp = {}) {
-    const std::string errFile = ScratchDir() + "stderr.txt";
-    const std::string command =
-        shellSetUp + std::string("LC_ALL=C ") + TINTWISE_CLI + " " + arguments + " 2>" + errFile;
-    FILE* pipe = popen(command.c_str(), "r");
-    CliRun run{-1, {}, {}};
-    std::array<char, 4096> buffer;
-    std::size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        run.out.append(buffer.data(), n);
-    }
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    FILE* err = fopen(errFile.c_str(), "r");
-    while ((n = fread(buffer.data(), 1, buffer.size(), err)) > 0) {
-        run.err.append(buffer.data(), n);
-    }
-    fclose(err);
-    return run;
-}
+using namespace tw::test;
 
 TEST(CliContrast, PrintsTheJustBelowReport) {
     const CliRun run = RunCli("contrast '#777777' '#FFFFFF'");
@@ -151,11 +92,6 @@ std::string TwoByTwoBmp(const std::array<std::uint8_t, 12>& bgrTopDown) {
     return bmp;
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 // A 24-bit bottom-up BMP, every pixel mid grey (rows of a multiple of four bytes).
 std::string GreyBmp(std::uint32_t width, std::uint32_t height) {
     const auto le32 = [](std::uint32_t v) {
@@ -167,10 +103,6 @@ std::string GreyBmp(std::uint32_t width, std::uint32_t height) {
     bmp += le32(40) + le32(width) + le32(height) + std::string("\x01\x00\x18\x00", 4) + le32(0) +
            le32(rowBytes * height) + le32(3937) + le32(3937) + le32(0) + le32(0);
     return bmp + std::string(rowBytes * height, '\x80');
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 TEST(CliSimulate, WritesTheConvertedImageInTheFormatOfTheOutputName) {
@@ -204,10 +136,12 @@ TEST(CliSimulate, BadInputExitsTwoWithAMessage) {
     };
     const Case cases[] = {
         {"simulate sepia " + dir + "good.bmp " + dir + "x.bmp", "Unknown simulation mode: sepia"},
-        {"simulate invert " + dir + "good.bmp " + dir + "x.png", "must end in .bmp, .jpg or .jpeg"},
+        {"simulate invert " + dir + "good.bmp " + dir + "x.gif",
+         "must end in .bmp, .jpg, .jpeg or .png"},
         {"simulate invert " + dir + "missing.bmp " + dir + "x.bmp", "missing.bmp"},
         {"simulate invert " + dir + "cut.bmp " + dir + "x.bmp", "The file is truncated."},
-        {"simulate invert " + dir + "notes.bmp " + dir + "x.bmp", "neither a BMP nor a JPEG"},
+        {"simulate invert " + dir + "notes.bmp " + dir + "x.bmp",
+         "neither a BMP, a JPEG nor a PNG"},
         {"simulate invert " + dir + "good.bmp " + dir + "no-such-folder/x.bmp", "Cannot write"},
         {"simulate invert " + dir + "good.bmp", "needs a mode, an input file and an output file"},
     };

@@ -170,7 +170,7 @@ TEST_F(OptionsTest, TabVisitsEveryControlInReadingOrder) {
         "Edit2",   "chkBGSync", "tbBR",        "BREdit",       "tbBG",         "BGEdit",
         "tbBB",    "BBEdit",    "tbBH",        "BHEdit",       "tbBS",         "BSEdit",
         "tbBV",    "BVEdit",    "edtNormal_T", "edtNormal_T2", "edtNormal_LT", "edtNormal_LT2",
-        "Memo1",   "chkblind",  "btnCopyRes",  "FJColor"};
+        "Memo1",   "chkblind",  "btnSuggest",  "btnCopyRes",   "FJColor"};
     Child<TColorDrop>(f, "FJColor")->setFocus();
     QStringList visited = {QApplication::focusWidget()->objectName()};
     for (qsizetype i = 1; i < expected.size(); ++i) {

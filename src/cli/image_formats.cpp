@@ -1,0 +1,129 @@
+#include "cli/image_formats.h"
+
+#include "image_files/image_file.h"
+#include "image_files/image_limits.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+
+namespace tw::cli {
+namespace {
+
+const QByteArray kPngSignature("\x89PNG\r\n\x1A\n", 8);
+
+std::string Quoted(const QString& path) {
+    return "\"" + QDir::toNativeSeparators(path).toStdString() + "\"";
+}
+
+bool StartsWithPngSignature(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(kPngSignature.size()) == kPngSignature;
+}
+
+InputImage ReadPng(const QString& path) {
+    const auto fail = [&path](const std::string& reason) {
+        throw EImageError("Cannot read " + Quoted(path) + ": " + reason);
+    };
+    if (QFileInfo(path).size() > kMaxImageFileBytes) {
+        fail("The file is larger than 1 GiB.");
+    }
+    QImageReader reader(path, "png");
+    reader.setAutoTransform(false);
+    try {
+        CheckImageSize(reader.size());
+    } catch (const EImageError& e) {
+        fail(e.what());
+    }
+    // The size is checked above; the decoder's own, smaller limit would refuse what BMP and
+    // JPEG files of the same size may hold.
+    QImageReader::setAllocationLimit(static_cast<int>(kMaxImagePixels * 4 / (1024 * 1024)));
+    QImage image = reader.read();
+    if (image.isNull()) {
+        fail(reader.errorString().toStdString() + ".");
+    }
+    InputImage input;
+    if (image.hasAlphaChannel()) {
+        image.convertTo(QImage::Format_ARGB32);
+        input.alpha = image.convertToFormat(QImage::Format_Alpha8);
+    }
+    input.pixels = image.convertToFormat(QImage::Format_BGR888);
+    if (input.pixels.isNull() || (image.hasAlphaChannel() && input.alpha.isNull())) {
+        fail("There is not enough memory for the image.");
+    }
+    return input;
+}
+
+void WriteBmp(const QImage& pixels, const QImage&, const QString& path) {
+    WriteBmpFile(pixels, path);
+}
+
+void WriteJpeg(const QImage& pixels, const QImage&, const QString& path) {
+    WriteJpegFile(pixels, path);
+}
+
+// Straight (not premultiplied) alpha, so the colours of half-transparent pixels stay exact.
+void WritePng(const QImage& pixels, const QImage& alpha, const QString& path) {
+    QImage image = pixels;
+    if (!alpha.isNull()) {
+        image = pixels.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            const uchar* a = alpha.constScanLine(y);
+            for (int x = 0; x < image.width(); ++x) {
+                row[x] = qRgba(qRed(row[x]), qGreen(row[x]), qBlue(row[x]), a[x]);
+            }
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (image.isNull() || !writer.write(image)) {
+        throw EImageError("Cannot write " + Quoted(path) + ": " +
+                          writer.errorString().toStdString() + ".");
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        throw EImageError("Cannot write " + Quoted(path) + ": " + file.errorString().toStdString() +
+                          ".");
+    }
+}
+
+} // namespace
+
+InputImage ReadInputImage(const QString& path) {
+    if (StartsWithPngSignature(path)) {
+        return ReadPng(path);
+    }
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray head = file.read(2);
+        if (!head.isEmpty() && !head.startsWith("BM") && !head.startsWith("\xFF\xD8")) {
+            throw EImageError("Cannot read " + Quoted(path) +
+                              ": The file is neither a BMP, a JPEG nor a PNG image.");
+        }
+    }
+    // Missing, unreadable and empty files get the reader's own message.
+    return {ReadImageFile(path), {}};
+}
+
+ImageWriter WriterForExtension(const QString& path) {
+    const QString extension = QFileInfo(path).suffix().toLower();
+    if (extension == QLatin1String("bmp")) {
+        return WriteBmp;
+    }
+    if (extension == QLatin1String("jpg") || extension == QLatin1String("jpeg")) {
+        return WriteJpeg;
+    }
+    if (extension == QLatin1String("png")) {
+        return WritePng;
+    }
+    return nullptr;
+}
+
+} // namespace tw::cli

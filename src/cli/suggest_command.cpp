@@ -1,0 +1,131 @@
+#include "cli/suggest_command.h"
+
+#include "cli/cli_args.h"
+#include "cli/json_writer.h"
+#include "color/nearest_passing.h"
+
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <iostream>
+
+namespace tw::cli {
+namespace {
+
+std::string_view KindKey(SuggestionKind kind) {
+    switch (kind) {
+    case SuggestionKind::Unchanged:
+        return "unchanged";
+    case SuggestionKind::SameHue:
+        return "same-hue";
+    case SuggestionKind::OtherHue:
+        return "other-hue";
+    }
+    return "";
+}
+
+std::string_view KindText(SuggestionKind kind) {
+    switch (kind) {
+    case SuggestionKind::Unchanged:
+        return "passes already";
+    case SuggestionKind::SameHue:
+        return "same hue";
+    case SuggestionKind::OtherHue:
+        return "no tint or shade passes: other hue";
+    }
+    return "";
+}
+
+std::string Fixed(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+JsonObject SuggestionJson(const Suggestion& s) {
+    JsonObject json;
+    json.Add("color", ColorToHex(s.color))
+        .Add("ratio", s.ratio)
+        .Add("ratioText", RatioText(s.ratio))
+        .Add("kind", KindKey(s.kind))
+        .Add("distance", s.distance);
+    return json;
+}
+
+// "Foreground: #767676  4.5:1  same hue, CIEDE2000 0.37"
+std::string SuggestionLine(const char* side, const std::optional<Suggestion>& s, TColor fixed,
+                           ContrastTarget target, const std::string& separator) {
+    std::string line = std::string(side) + ": ";
+    if (!s) {
+        return line + "none  no colour reaches " + RatioText(MinimumRatio(target), separator) +
+               " against " + ColorToHex(fixed);
+    }
+    line += ColorToHex(s->color) + "  " + RatioText(s->ratio, separator) + "  " +
+            std::string(KindText(s->kind));
+    if (s->kind != SuggestionKind::Unchanged) {
+        std::string distance = Fixed(s->distance, 2);
+        if (const auto point = distance.find('.'); point != std::string::npos) {
+            distance.replace(point, 1, separator);
+        }
+        line += ", CIEDE2000 " + distance;
+    }
+    return line;
+}
+
+} // namespace
+
+int RunSuggest(const std::vector<std::string>& args) {
+    const ParsedArgs parsed = ParseArgs(args, {"--large", "--non-text"}, {"--level", "--format"});
+    if (parsed.positional.size() != 2) {
+        throw UsageError("suggest needs a foreground and a background colour.");
+    }
+    const CriterionOptions options = ReadCriterionOptions(parsed);
+    const bool levelGiven = std::any_of(parsed.options.begin(), parsed.options.end(),
+                                        [](const auto& o) { return o.first == "--level"; });
+    if (!options.target || (!levelGiven && *options.target != ContrastTarget::NonText)) {
+        throw UsageError("suggest needs a criterion: --level AA or AAA (with --large for large "
+                         "text), or --non-text.");
+    }
+    const ContrastTarget target = *options.target;
+    const TColor foreground = ParseColorArgument(parsed.positional[0]);
+    const TColor background = ParseColorArgument(parsed.positional[1]);
+    const double ratio = ContrastRatio(foreground, background);
+    const PairSuggestions suggestions = SuggestForPair(foreground, background, target);
+
+    if (options.json) {
+        JsonObject json;
+        json.Add("criterion", TargetKey(target))
+            .Add("name", TargetName(target))
+            .Add("minimumRatio", MinimumRatio(target))
+            .Add("foreground", ColorToHex(foreground))
+            .Add("background", ColorToHex(background))
+            .Add("ratio", ratio)
+            .Add("ratioText", RatioText(ratio))
+            .Add("passes", MeetsRatio(ratio, target));
+        JsonObject found;
+        for (const auto& [key, s] : {std::pair{"foreground", suggestions.foreground},
+                                     std::pair{"background", suggestions.background}}) {
+            if (s) {
+                found.Add(key, SuggestionJson(*s));
+            } else {
+                found.AddNull(key);
+            }
+        }
+        json.Add("suggestions", found);
+        std::cout << json.Text() << '\n';
+        return kExitOk;
+    }
+    std::setlocale(LC_NUMERIC, "");
+    const std::string separator = std::localeconv()->decimal_point;
+    std::cout << TargetName(target) << " needs " << RatioText(MinimumRatio(target), separator)
+              << ": " << ColorToHex(foreground) << " on " << ColorToHex(background) << " is "
+              << (JustBelow(ratio) ? "just below " : "") << RatioText(ratio, separator) << ", "
+              << (MeetsRatio(ratio, target) ? "passed" : "failed") << '\n'
+              << SuggestionLine("Foreground", suggestions.foreground, background, target, separator)
+              << '\n'
+              << SuggestionLine("Background", suggestions.background, foreground, target, separator)
+              << '\n';
+    return kExitOk;
+}
+
+} // namespace tw::cli

@@ -1,0 +1,62 @@
+#include "main/suggestion_panel.h"
+
+#include "controls/acc_button.h"
+#include "controls/acc_group_box.h"
+#include "controls/color_drop.h"
+#include "controls/hint.h"
+#include "controls/trans_check_box.h"
+#include "i18n/translation.h"
+#include "main/main_form.h"
+#include "main/suggestion_dialog.h"
+
+#include <QAction>
+
+namespace tw {
+
+SuggestionPanel::SuggestionPanel(TMainForm& form)
+    : QObject(&form), form_(form), button_(new SuggestionButton(form.gbResNormal)),
+      action_(new QAction(&form)) {
+    button_->setObjectName(QStringLiteral("btnSuggest"));
+    button_->SetAccShortCut(QStringLiteral("Ctrl+G"));
+    action_->setObjectName(QStringLiteral("actSuggest"));
+    action_->setShortcut(Qt::CTRL | Qt::Key_G);
+    form.addAction(action_);
+    // Read in the order of the panel: the check box, then Suggest, then Copy.
+    QWidget::setTabOrder(form.chkblind, button_);
+    QWidget::setTabOrder(button_, form.btnCopyRes);
+    // Focus shows the long hint in the status bar, as on the other controls.
+    button_->installEventFilter(&form);
+    connect(button_, &QPushButton::clicked, this, &SuggestionPanel::Open);
+    connect(action_, &QAction::triggered, this, &SuggestionPanel::Open);
+    Translate();
+}
+
+void SuggestionPanel::Translate() {
+    button_->setText(
+        GetTranslation(QStringLiteral("suggest_button"), QStringLiteral("Suggest...")));
+    button_->SetAccName(
+        GetTranslation(QStringLiteral("suggest_name"), QStringLiteral("Suggest passing colours")));
+    SetHint(*button_, GetTranslation(QStringLiteral("suggest_hint"),
+                                     QStringLiteral("Ctrl+G|Suggests the nearest colours that "
+                                                    "pass at Level AA and AAA.")));
+}
+
+void SuggestionPanel::Arrange() {
+    const TAccButton& copy = *form_.btnCopyRes;
+    const int width = TMainForm::MeasureText(button_->text(), form_.font()).width() + 10;
+    button_->setGeometry(copy.x() - 6 - width, copy.y(), width, copy.height());
+    // The check box keeps its width; its caption ends well before the button, and only the
+    // caption and the box take clicks.
+    button_->raise();
+}
+
+void SuggestionPanel::Open() {
+    SuggestionDialog dialog(form_.fore_.drop->ActiveColor(), form_.back_.drop->ActiveColor(), &form_);
+    if (dialog.exec() != QDialog::Accepted || !dialog.Chosen()) {
+        return;
+    }
+    const SuggestionDialog::Choice choice = *dialog.Chosen();
+    (choice.foreground ? form_.fore_.drop : form_.back_.drop)->SetActiveColor(choice.color);
+}
+
+} // namespace tw
