@@ -3,6 +3,7 @@
 #include "acc/acc_edit.h"
 #include "acc/acc_labeled_edit.h"
 #include "acc/color_drop.h"
+#include "i18n/data_folder.h"
 #include "i18n/ini_file.h"
 #include "i18n/language_list.h"
 #include "i18n/settings_file.h"
@@ -52,7 +53,7 @@ TMainForm::~TMainForm() = default;
 void TMainForm::FormCreate(const QString& executablePath) {
     iEventCtrl = kNoOrigin;
     const QFileInfo executable(executablePath);
-    APPDir = executable.absolutePath() + u'/';
+    APPDir = ProgramDataFolder(executablePath);
     TransDir = APPDir + QStringLiteral("Lang/");
     const bool languageMenu = QFileInfo::exists(TransDir + QStringLiteral("Default.ini"));
     mnuLang->menuAction()->setVisible(languageMenu);

@@ -157,6 +157,7 @@ private:
     void mnuSelIMGClick();
     void mnuFontClick();
     void mnuHelp1Click();
+    void mnuAboutClick();
     void chkExpandEnter(QWidget* control);
 
     void BuildLanguageMenu();

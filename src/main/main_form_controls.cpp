@@ -423,6 +423,7 @@ void TMainForm::ConnectHandlers() {
     connect(mnuRGBSlider, &QAction::triggered, this, &TMainForm::ArrangeControls);
     connect(mnuHSVSlider, &QAction::triggered, this, &TMainForm::ArrangeControls);
     connect(mnuHelp1, &QAction::triggered, this, &TMainForm::mnuHelp1Click);
+    connect(mnuAbout, &QAction::triggered, this, &TMainForm::mnuAboutClick);
     connect(mnuSelIMG, &QAction::triggered, this, &TMainForm::mnuSelIMGClick);
 
     // Enter in the hex fields, and the long hint of a control that takes the focus.

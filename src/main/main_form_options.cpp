@@ -3,6 +3,7 @@
 
 #include "main/main_form.h"
 
+#include "about/about_form.h"
 #include "acc/acc_edit.h"
 #include "acc/acc_labeled_edit.h"
 #include "acc/acc_mask_edit.h"
@@ -49,6 +50,17 @@ void TMainForm::mnuSelIMGClick() {
     TfrmIMGConvert window(this);
     window.setFont(font());
     window.exec();
+}
+
+// The about window, modal over the main window, in the active language.
+void TMainForm::mnuAboutClick() {
+    SetStaysOnTop(false);
+    const auto reapply = qScopeGuard([this] { mnuOnTopClick(); });
+    TAboutForm about(this);
+    about.setFont(font());
+    about.TransPath = TranslationPath();
+    about.LoadINI();
+    about.exec();
 }
 
 void TMainForm::mnuFontClick() {
