@@ -2,6 +2,10 @@
 # from bin/../share/tintwise), the desktop files and man pages where the desktop looks.
 include(GNUInstallDirs)
 
+# Folders as Debian wants them, whatever the umask of the build.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
 install(TARGETS tintwise tintwise-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 file(GLOB installed_languages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/lang/*.ini)
 install(FILES ${installed_languages} DESTINATION ${CMAKE_INSTALL_DATADIR}/tintwise/Lang)

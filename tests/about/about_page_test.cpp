@@ -157,12 +157,12 @@ TEST(AboutTexts, ReadFromTheTranslationFileOrDefaults) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     // With a byte-order mark, keys in another letter case, translator keys empty.
     file.write("\xEF\xBB\xBF[translations]\r\nABOUTWND=\xE6\x83\x85\xE5\xA0\xB1\r\n"
-               "VersionText=Version \r\nHUEW=https://o.example/\r\ntranslator_mail=\r\n"
+               "VersionText=Version:\r\nHUEW=https://o.example/\r\ntranslator_mail=\r\n"
                "[html]\r\ncharset=shift_jis\r\nLANG=ja\r\n");
     file.close();
     const AboutTexts texts = ReadAboutTexts(path);
     EXPECT_EQ(texts.caption, QString::fromUtf8("\xE6\x83\x85\xE5\xA0\xB1"));
-    EXPECT_EQ(texts.versionText, QStringLiteral("Version "));
+    EXPECT_EQ(texts.versionText, QStringLiteral("Version:"));
     EXPECT_EQ(texts.huew, QStringLiteral("https://o.example/"));
     EXPECT_EQ(texts.charset, QStringLiteral("shift_jis"));
     EXPECT_EQ(texts.lang, QStringLiteral("ja"));

@@ -51,7 +51,8 @@ def check_language(lang_file, caption, version_text, lines):
         key("alt+h", "a")
         window = about_window(tintwise, caption)
 
-        page = tintwise.find(name=caption, role="text", within=window)
+        # Qt offers the read-only page as static text named after the window.
+        page = tintwise.find(name=caption, role="label", within=window)
         text = wait_for(lambda: text_of(page) or None, "the page text")
         check(f"{version_text}{VERSION}" in text, f"the heading in {text!r}")
         for line in lines:
