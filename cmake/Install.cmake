@@ -19,4 +19,4 @@ add_custom_command(OUTPUT ${changelog}
     DEPENDS ${PROJECT_SOURCE_DIR}/data/debian/changelog)
 add_custom_target(tintwise_changelog ALL DEPENDS ${changelog})
 install(FILES ${PROJECT_SOURCE_DIR}/data/debian/copyright ${changelog}
-    DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tintwise)

@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
     }
     tw::TApplication application(argc, argv);
     QGuiApplication::setWindowIcon(tw::ProgramIcon());
-    QGuiApplication::setDesktopFileName(QStringLiteral("tintwise"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tintwise"));
     const QString executable = QCoreApplication::applicationFilePath();
 
     tw::NoMultipleBoot boot(tw::MutexName(executable));

@@ -30,7 +30,7 @@ for needed in libqt6widgets6 libjpeg62-turbo libc6 qt6-qpa-plugins; do
 done
 
 step "lintian"
-lintian --fail-on error,warning --no-tag-display-limit "$deb" || fail "lintian"
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" || fail "lintian"
 
 step "dpkg-deb -x"
 root=$scratch/root
