@@ -71,6 +71,15 @@ def main_window_shots(app, folder):
     left, top = int(geometry["X"]), int(geometry["Y"])
     capture(os.path.join(folder, "palette.png"), crop=f"420x330+{left}+{top + 20}")
     xdotool("key", "Escape")
+    about_shot(app, folder)
+
+
+def about_shot(app, folder):
+    xdotool("key", "alt+h", "a")
+    app.find("About", "dialog")
+    window = xdotool("search", "--onlyvisible", "--name", "^About$").split()[0]
+    capture(os.path.join(folder, "about-window.png"), window=window)
+    xdotool("key", "Return")
 
 
 def slider_shots(app, folder):

@@ -4,6 +4,7 @@
 #include "controls/acc_labeled_edit.h"
 #include "controls/color_drop.h"
 #include "controls/error_box.h"
+#include "i18n/data_folder.h"
 #include "i18n/language_list.h"
 #include "i18n/translation.h"
 #include "picker/pick_form.h"
@@ -53,7 +54,7 @@ TMainForm::~TMainForm() = default;
 void TMainForm::FormCreate(const QString& executablePath) {
     iEventCtrl = kNoOrigin;
     const QFileInfo executable(executablePath);
-    APPDir = executable.absolutePath() + u'/';
+    APPDir = ProgramDataFolder(executablePath);
     TransDir = APPDir + QStringLiteral("Lang/");
     const bool languageMenu = QFileInfo::exists(TransDir + QStringLiteral("Default.ini"));
     mnuLang->menuAction()->setVisible(languageMenu);

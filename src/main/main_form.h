@@ -218,6 +218,7 @@ private:
     void mnuScreenClick();
     void mnuFontClick();
     void mnuHelp1Click();
+    void mnuAboutClick();
     void chkExpandEnter(QWidget* control);
 
     void BuildLanguageMenu();

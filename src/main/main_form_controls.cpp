@@ -356,6 +356,7 @@ void TMainForm::ConnectHandlers() {
     connect(mnuHSVSlider, &QAction::triggered, this, &TMainForm::ArrangeControls);
     connect(mnuHelp1, &QAction::triggered, this, &TMainForm::mnuHelp1Click);
     connect(mnuSelList, &QAction::triggered, this, &TMainForm::mnuSelListClick);
+    connect(mnuAbout, &QAction::triggered, this, &TMainForm::mnuAboutClick);
     connect(mnuSelIMG, &QAction::triggered, this, &TMainForm::mnuSelIMGClick);
     connect(mnuScreen, &QAction::triggered, this, &TMainForm::mnuScreenClick);
 

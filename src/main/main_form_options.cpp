@@ -3,6 +3,7 @@
 
 #include "main/main_form.h"
 
+#include "about/about_form.h"
 #include "controls/acc_edit.h"
 #include "controls/acc_labeled_edit.h"
 #include "controls/acc_mask_edit.h"
@@ -115,6 +116,17 @@ void TMainForm::mnuScreenClick() {
     setEnabled(false);
     const auto enable = qScopeGuard([this] { setEnabled(true); });
     lens.ShowModal();
+}
+
+// The about window, modal over the main window, in the active language.
+void TMainForm::mnuAboutClick() {
+    SetStaysOnTop(false);
+    const auto reapply = qScopeGuard([this] { mnuOnTopClick(); });
+    TAboutForm about(this);
+    about.setFont(font());
+    about.TransPath = TranslationPath();
+    about.LoadINI();
+    about.exec();
 }
 
 void TMainForm::mnuFontClick() {

@@ -1,0 +1,149 @@
+// The about window with real clicks on its links: web and mail addresses reach the desktop's
+// opener and the page stays, about:blank is shown inside, anything else is refused.
+
+#include "about/about_form.h"
+#include "about/version.h"
+#include "support/message_box.h"
+#include "support/qt_application.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <gtest/gtest.h>
+
+namespace tw {
+namespace {
+
+// Stands in as the desktop's handler of the schemes it is registered for.
+class Opener : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+class AboutFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* scheme : {"http", "https", "mailto", "file"})
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), &opener, "open");
+    }
+    void TearDown() override {
+        for (const char* scheme : {"http", "https", "mailto", "file"})
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    }
+
+    // A window over a translation file whose translator entry links to site.
+    void Open(const QByteArray& site) {
+        const QString path = dir.filePath(QStringLiteral("t.ini"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Translations]\naboutwnd=About Tintwise\ntranslator_name=Kei\n"
+                   "translator_site=" +
+                   site + "\n");
+        file.close();
+        form.TransPath = path;
+        form.LoadINI();
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+
+    // Clicks the first link whose target is href, where it is drawn.
+    void ClickLink(const QString& href) {
+        QTextDocument* document = form.WB1->document();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                if (fragment.charFormat().anchorHref() != href)
+                    continue;
+                QTextCursor cursor(document);
+                cursor.setPosition(fragment.position() + 1);
+                form.WB1->ensureCursorVisible();
+                const QPoint at = form.WB1->cursorRect(cursor).center();
+                QTest::mouseClick(form.WB1->viewport(), Qt::LeftButton, {}, at);
+                return;
+            }
+        }
+        FAIL() << "no link to " << href.toStdString();
+    }
+
+    QString PageText() const { return form.WB1->toPlainText(); }
+
+    struct Application {
+        Application() { test::EnsureApplication(); }
+    } app;
+    QTemporaryDir dir;
+    Opener opener;
+    TAboutForm form;
+};
+
+TEST_F(AboutFormTest, WebAndMailLinksGoToTheDesktopAndThePageStays) {
+    Open("https://kei.example/");
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("About Tintwise"));
+    const QString heading = QStringLiteral("Tintwise version:") + GetVersionText();
+    ASSERT_TRUE(PageText().contains(heading));
+
+    for (const QString& href :
+         {QStringLiteral("mailto:tintwise@example.org"), QStringLiteral("https://kei.example/")}) {
+        opener.opened.clear();
+        ClickLink(href);
+        ASSERT_EQ(opener.opened.size(), 1) << href.toStdString();
+        EXPECT_EQ(opener.opened[0], QUrl(href));
+        EXPECT_TRUE(PageText().contains(heading));
+        EXPECT_TRUE(form.isVisible());
+    }
+}
+
+TEST_F(AboutFormTest, AboutBlankInAnyCaseIsShownInside) {
+    Open("ABOUT:Blank");
+    ClickLink(QStringLiteral("ABOUT:Blank"));
+    EXPECT_TRUE(opener.opened.isEmpty());
+    EXPECT_TRUE(PageText().trimmed().isEmpty());
+}
+
+TEST_F(AboutFormTest, OtherAddressesAreRefusedWithAMessage) {
+    for (const QByteArray& site :
+         {QByteArray("file:///bin/sh"), QByteArray("/usr/bin/xterm"),
+          QByteArray("javascript:alert(1)"), QByteArray("ftp://f.example/")}) {
+        Open(site);
+        opener.opened.clear();
+        const QString message = test::MessageBoxTextOf([&] { ClickLink(QString::fromUtf8(site)); });
+        EXPECT_TRUE(opener.opened.isEmpty()) << site.constData();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(site))) << message.toStdString();
+        EXPECT_TRUE(PageText().contains(QStringLiteral("Tintwise version:")));
+    }
+}
+
+TEST_F(AboutFormTest, TheIconAddressShowsTheEmbeddedPicture) {
+    Open("https://kei.example/");
+    const QUrl icon(QStringLiteral("res://") + QCoreApplication::applicationFilePath() +
+                    QStringLiteral("/TWS"));
+    const QImage picture =
+        form.WB1->loadResource(QTextDocument::ImageResource, icon).value<QImage>();
+    EXPECT_EQ(picture.size(), QSize(32, 32));
+    // What the page drew is that picture, not a placeholder.
+    const QImage shown =
+        form.WB1->document()->resource(QTextDocument::ImageResource, icon).value<QImage>();
+    EXPECT_EQ(shown, picture);
+    EXPECT_TRUE(
+        form.WB1
+            ->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("file:///etc/passwd")))
+            .isNull());
+}
+
+TEST_F(AboutFormTest, OkClosesTheWindow) {
+    Open("https://kei.example/");
+    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+}
+
+} // namespace
+} // namespace tw
+
+#include "about_form_test.moc"
