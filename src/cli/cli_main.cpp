@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
         std::cerr << "tintwise-cli: " << e.what() << '\n';
     } catch (const tw::EConvertError& e) {
         std::cerr << "tintwise-cli: " << e.what() << '\n';
-    } catch (const tw::EImageError& e) {
+    } catch (const tw::ImageError& e) {
         std::cerr << "tintwise-cli: " << e.what() << '\n';
     }
     return kExitUsage;

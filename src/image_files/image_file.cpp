@@ -18,7 +18,7 @@ std::string Quoted(const QString& path) {
 }
 
 [[noreturn]] void FailReading(const QString& path, const std::string& reason) {
-    throw EImageError("Cannot read " + Quoted(path) + ": " + reason);
+    throw ImageError("Cannot read " + Quoted(path) + ": " + reason);
 }
 
 QByteArray ReadWholeFile(const QString& path) {
@@ -40,7 +40,7 @@ template <class Decode> QImage ReadWith(const QString& path, Decode decode) {
     const QByteArray bytes = ReadWholeFile(path);
     try {
         return decode(bytes);
-    } catch (const EImageError& e) {
+    } catch (const ImageError& e) {
         FailReading(path, e.what());
     }
 }
@@ -48,8 +48,8 @@ template <class Decode> QImage ReadWith(const QString& path, Decode decode) {
 void WriteWholeFile(const QByteArray& bytes, const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        throw EImageError("Cannot write " + Quoted(path) + ": " + file.errorString().toStdString() +
-                          ".");
+        throw ImageError("Cannot write " + Quoted(path) + ": " + file.errorString().toStdString() +
+                         ".");
     }
 }
 
@@ -71,7 +71,7 @@ QImage ReadImageFile(const QString& path) {
         if (bytes.startsWith("BM")) {
             return DecodeBmp(bytes);
         }
-        throw EImageError("The file is neither a BMP nor a JPEG image.");
+        throw ImageError("The file is neither a BMP nor a JPEG image.");
     });
 }
 

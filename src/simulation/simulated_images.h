@@ -14,7 +14,7 @@ class QComboBox;
 namespace tw {
 
 // Each image is null until produced.
-struct TSimulatedImages {
+struct SimulatedImages {
     QImage N_BMP; // the image itself ("Normal")
     QImage P_BMP; // protanopia
     QImage D_BMP; // deuteranopia
