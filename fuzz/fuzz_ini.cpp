@@ -44,7 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(ini.ReadString(section, key, QString()) == value);
         ini.WriteInteger(QStringLiteral("Font"), QStringLiteral("Size"), 12);
         Require(ini.ReadInteger(QStringLiteral("Font"), QStringLiteral("Size"), 0) == 12);
-
     }
     return 0;
 }

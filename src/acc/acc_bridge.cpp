@@ -10,8 +10,8 @@ namespace {
 
 // Qt asks once per class in an object's hierarchy; the first ask names the object's own class.
 QAccessibleInterface* FamilyInterface(const QString& /*className*/, QObject* object) {
-    TAccControl* control = AccControlOf(qobject_cast<QWidget*>(object));
-    return control ? new TAccControlInterface(*control) : nullptr;
+    AccControl* control = AccControlOf(qobject_cast<QWidget*>(object));
+    return control ? new AccControlInterface(*control) : nullptr;
 }
 
 } // namespace

@@ -14,12 +14,12 @@
 
 namespace tw::acc {
 
-class TAccControl : public TAccessible {
+class AccControl : public Accessible {
 public:
-    TAccControl(const TAccControl&) = delete;
-    TAccControl& operator=(const TAccControl&) = delete;
+    AccControl(const AccControl&) = delete;
+    AccControl& operator=(const AccControl&) = delete;
 
-    QWidget& Widget() const { return FWidget; }
+    QWidget& Widget() const { return widget_; }
 
     QString AccName() const { return FName; }
     void SetAccName(const QString& name) { FName = name; }
@@ -30,28 +30,28 @@ public:
     QString AccHelpPath() const { return FHelpPath; }
     void SetAccHelpPath(const QString& path) { FHelpPath = path; }
     // The help-context number reported with AccHelpPath; 0 unless set.
-    int HelpContext() const { return FHelpContext; }
-    void SetHelpContext(int context) { FHelpContext = context; }
+    int HelpContext() const { return helpContext_; }
+    void SetHelpContext(int context) { helpContext_ = context; }
 
     // Links to other family controls, followed by clients only; never by keyboard focus.
-    TAccControl* Link(NavDir direction) const;
-    void SetLink(NavDir direction, TAccControl* target);
-    TAccControl* CtrlUp() const { return Link(NavDir::Up); }
-    void SetCtrlUp(TAccControl* c) { SetLink(NavDir::Up, c); }
-    TAccControl* CtrlDown() const { return Link(NavDir::Down); }
-    void SetCtrlDown(TAccControl* c) { SetLink(NavDir::Down, c); }
-    TAccControl* CtrlLeft() const { return Link(NavDir::Left); }
-    void SetCtrlLeft(TAccControl* c) { SetLink(NavDir::Left, c); }
-    TAccControl* CtrlRight() const { return Link(NavDir::Right); }
-    void SetCtrlRight(TAccControl* c) { SetLink(NavDir::Right, c); }
-    TAccControl* CtrlNext() const { return Link(NavDir::Next); }
-    void SetCtrlNext(TAccControl* c) { SetLink(NavDir::Next, c); }
-    TAccControl* CtrlPrev() const { return Link(NavDir::Previous); }
-    void SetCtrlPrev(TAccControl* c) { SetLink(NavDir::Previous, c); }
-    TAccControl* CtrlFirstChild() const { return Link(NavDir::FirstChild); }
-    void SetCtrlFirstChild(TAccControl* c) { SetLink(NavDir::FirstChild, c); }
-    TAccControl* CtrlLastChicl() const { return Link(NavDir::LastChild); }
-    void SetCtrlLastChicl(TAccControl* c) { SetLink(NavDir::LastChild, c); }
+    AccControl* Link(NavDir direction) const;
+    void SetLink(NavDir direction, AccControl* target);
+    AccControl* CtrlUp() const { return Link(NavDir::Up); }
+    void SetCtrlUp(AccControl* c) { SetLink(NavDir::Up, c); }
+    AccControl* CtrlDown() const { return Link(NavDir::Down); }
+    void SetCtrlDown(AccControl* c) { SetLink(NavDir::Down, c); }
+    AccControl* CtrlLeft() const { return Link(NavDir::Left); }
+    void SetCtrlLeft(AccControl* c) { SetLink(NavDir::Left, c); }
+    AccControl* CtrlRight() const { return Link(NavDir::Right); }
+    void SetCtrlRight(AccControl* c) { SetLink(NavDir::Right, c); }
+    AccControl* CtrlNext() const { return Link(NavDir::Next); }
+    void SetCtrlNext(AccControl* c) { SetLink(NavDir::Next, c); }
+    AccControl* CtrlPrev() const { return Link(NavDir::Previous); }
+    void SetCtrlPrev(AccControl* c) { SetLink(NavDir::Previous, c); }
+    AccControl* CtrlFirstChild() const { return Link(NavDir::FirstChild); }
+    void SetCtrlFirstChild(AccControl* c) { SetLink(NavDir::FirstChild, c); }
+    AccControl* CtrlLastChicl() const { return Link(NavDir::LastChild); }
+    void SetCtrlLastChicl(AccControl* c) { SetLink(NavDir::LastChild, c); }
 
     // What the default action does, so a desktop bridge can name it; None where
     // accDoDefaultAction changes nothing or is not supported.
@@ -84,7 +84,7 @@ public:
     HResult accHitTest(int x, int y, Variant& child) const override;
 
 protected:
-    explicit TAccControl(QWidget* widget);
+    explicit AccControl(QWidget* widget);
 
     // Public on the two classes that have a keyboard shortcut.
     QString AccShortCut() const { return FShortCut; }
@@ -117,17 +117,17 @@ protected:
     HResult NavigateLink(NavDir direction, Variant& end) const;
 
 private:
-    QWidget& FWidget;
+    QWidget& widget_;
     QString FName;
     QString FDesc;
     QString FAcDesc;
     QString FHelpPath;
     QString FShortCut;
-    int FHelpContext = 0;
-    std::array<QPointer<QWidget>, 8> FLinks;
+    int helpContext_ = 0;
+    std::array<QPointer<QWidget>, 8> links_;
 };
 
 // A family member behind a widget, or nullptr.
-TAccControl* AccControlOf(QWidget* widget);
+AccControl* AccControlOf(QWidget* widget);
 
 } // namespace tw::acc

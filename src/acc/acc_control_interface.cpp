@@ -43,36 +43,36 @@ void SetCaret(QWidget* widget, int anchor, int position) {
 
 } // namespace
 
-TAccControlInterface::TAccControlInterface(TAccControl& control)
+AccControlInterface::AccControlInterface(AccControl& control)
     : QAccessibleWidget(&control.Widget()) {}
 
-TAccControlInterface::~TAccControlInterface() {
+AccControlInterface::~AccControlInterface() {
     for (QAccessible::Id id : std::as_const(FItems)) {
         QAccessible::deleteAccessibleInterface(id);
     }
 }
 
-TAccControl& TAccControlInterface::Control() const {
+AccControl& AccControlInterface::Control() const {
     return *AccControlOf(widget());
 }
 
-bool TAccControlInterface::isValid() const {
+bool AccControlInterface::isValid() const {
     return QAccessibleWidget::isValid() && AccControlOf(widget());
 }
 
-QString TAccControlInterface::Value() const {
+QString AccControlInterface::Value() const {
     return text(QAccessible::Value);
 }
 
-QAccessible::Role TAccControlInterface::role() const {
+QAccessible::Role AccControlInterface::role() const {
     return QtRole(Control(), ChildIdSelf);
 }
 
-bool TAccControlInterface::IsTextRole() const {
+bool AccControlInterface::IsTextRole() const {
     return role() == QAccessible::EditableText;
 }
 
-QAccessible::State TAccControlInterface::state() const {
+QAccessible::State AccControlInterface::state() const {
     QAccessible::State state = QtState(Control(), ChildIdSelf);
     // What the desktop needs besides the state word.
     state.invisible = !widget()->isVisible();
@@ -83,19 +83,19 @@ QAccessible::State TAccControlInterface::state() const {
     return state;
 }
 
-QString TAccControlInterface::text(QAccessible::Text t) const {
+QString AccControlInterface::text(QAccessible::Text t) const {
     return QtText(Control(), ChildIdSelf, t).value_or(QAccessibleWidget::text(t));
 }
 
-void TAccControlInterface::setText(QAccessible::Text t, const QString& text) {
+void AccControlInterface::setText(QAccessible::Text t, const QString& text) {
     SetQtText(Control(), ChildIdSelf, t, text);
 }
 
-QRect TAccControlInterface::rect() const {
+QRect AccControlInterface::rect() const {
     return QtRect(Control(), ChildIdSelf).value_or(QAccessibleWidget::rect());
 }
 
-int TAccControlInterface::childCount() const {
+int AccControlInterface::childCount() const {
     int count = 0;
     Control().get_accChildCount(count);
     return count;
@@ -103,7 +103,7 @@ int TAccControlInterface::childCount() const {
 
 // Child ids that are list items become item objects; the others name child controls, which
 // the desktop knows by their widgets, family members or not.
-QAccessibleInterface* TAccControlInterface::child(int index) const {
+QAccessibleInterface* AccControlInterface::child(int index) const {
     const int id = index + 1;
     if (index < 0 || index >= childCount()) {
         return nullptr;
@@ -113,23 +113,23 @@ QAccessibleInterface* TAccControlInterface::child(int index) const {
     }
     if (!FItems.contains(id)) {
         FItems.insert(
-            id, QAccessible::registerAccessibleInterface(new TAccItemInterface(Control(), id)));
+            id, QAccessible::registerAccessibleInterface(new AccItemInterface(Control(), id)));
     }
     return QAccessible::accessibleInterface(FItems.value(id));
 }
 
-int TAccControlInterface::indexOfChild(const QAccessibleInterface* child) const {
+int AccControlInterface::indexOfChild(const QAccessibleInterface* child) const {
     if (!child) {
         return -1;
     }
-    if (const auto* item = dynamic_cast<const TAccItemInterface*>(child)) {
+    if (const auto* item = dynamic_cast<const AccItemInterface*>(child)) {
         return FItems.contains(item->ChildId()) ? item->ChildId() - 1 : -1;
     }
     auto* control = qobject_cast<QWidget*>(child->object());
     return static_cast<int>(Control().ChildControls().indexOf(control));
 }
 
-QAccessibleInterface* TAccControlInterface::childAt(int x, int y) const {
+QAccessibleInterface* AccControlInterface::childAt(int x, int y) const {
     Variant hit;
     if (Control().accHitTest(x, y, hit) != HResult::Ok) {
         return nullptr;
@@ -140,7 +140,7 @@ QAccessibleInterface* TAccControlInterface::childAt(int x, int y) const {
     return hit.vt == Variant::Type::I4 && hit.lVal > 0 ? child(hit.lVal - 1) : nullptr;
 }
 
-void* TAccControlInterface::interface_cast(QAccessible::InterfaceType type) {
+void* AccControlInterface::interface_cast(QAccessible::InterfaceType type) {
     const bool slider = role() == QAccessible::Slider;
     switch (type) {
     case QAccessible::ActionInterface:
@@ -158,21 +158,21 @@ void* TAccControlInterface::interface_cast(QAccessible::InterfaceType type) {
     }
 }
 
-QString TAccControlInterface::ActionName() const {
+QString AccControlInterface::ActionName() const {
     switch (Control().DefaultActionKind()) {
-    case TAccControl::DefaultAction::Click:
+    case AccControl::DefaultAction::Click:
         return pressAction();
-    case TAccControl::DefaultAction::Toggle:
+    case AccControl::DefaultAction::Toggle:
         return toggleAction();
-    case TAccControl::DefaultAction::Step:
+    case AccControl::DefaultAction::Step:
         return QStringLiteral("Step");
-    case TAccControl::DefaultAction::None:
+    case AccControl::DefaultAction::None:
         break;
     }
     return {};
 }
 
-QStringList TAccControlInterface::actionNames() const {
+QStringList AccControlInterface::actionNames() const {
     QStringList names;
     if (const QString name = ActionName(); !name.isEmpty()) {
         names.append(name);
@@ -183,7 +183,7 @@ QStringList TAccControlInterface::actionNames() const {
     return names;
 }
 
-QString TAccControlInterface::localizedActionDescription(const QString& name) const {
+QString AccControlInterface::localizedActionDescription(const QString& name) const {
     QString description;
     if (name == ActionName()) {
         Control().get_accDefaultAction(ChildIdSelf, description);
@@ -192,7 +192,7 @@ QString TAccControlInterface::localizedActionDescription(const QString& name) co
                                  : description;
 }
 
-void TAccControlInterface::doAction(const QString& name) {
+void AccControlInterface::doAction(const QString& name) {
     if (name == setFocusAction()) {
         Control().accSelect(SelFlag::TakeFocus, ChildIdSelf);
     } else if (name == ActionName()) {
@@ -200,99 +200,99 @@ void TAccControlInterface::doAction(const QString& name) {
     }
 }
 
-QStringList TAccControlInterface::keyBindingsForAction(const QString& name) const {
+QStringList AccControlInterface::keyBindingsForAction(const QString& name) const {
     const QString shortcut = text(QAccessible::Accelerator);
     return name == ActionName() && !shortcut.isEmpty() ? QStringList{shortcut} : QStringList{};
 }
 
-QVariant TAccControlInterface::currentValue() const {
+QVariant AccControlInterface::currentValue() const {
     return Value().toInt();
 }
 
-void TAccControlInterface::setCurrentValue(const QVariant& value) {
+void AccControlInterface::setCurrentValue(const QVariant& value) {
     Control().put_accValue(ChildIdSelf, QString::number(qRound(value.toDouble())));
 }
 
-QVariant TAccControlInterface::maximumValue() const {
+QVariant AccControlInterface::maximumValue() const {
     auto* slider = qobject_cast<QAbstractSlider*>(widget());
     return slider ? slider->maximum() : 0;
 }
 
-QVariant TAccControlInterface::minimumValue() const {
+QVariant AccControlInterface::minimumValue() const {
     auto* slider = qobject_cast<QAbstractSlider*>(widget());
     return slider ? slider->minimum() : 0;
 }
 
-QVariant TAccControlInterface::minimumStepSize() const {
+QVariant AccControlInterface::minimumStepSize() const {
     return 1;
 }
 
-void TAccControlInterface::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+void AccControlInterface::selection(int selectionIndex, int* startOffset, int* endOffset) const {
     const Caret caret = CaretOf(widget());
     const bool exists = selectionIndex == 0 && caret.selectionEnd > caret.selectionStart;
     *startOffset = exists ? caret.selectionStart : 0;
     *endOffset = exists ? caret.selectionEnd : 0;
 }
 
-int TAccControlInterface::selectionCount() const {
+int AccControlInterface::selectionCount() const {
     const Caret caret = CaretOf(widget());
     return caret.selectionEnd > caret.selectionStart ? 1 : 0;
 }
 
-void TAccControlInterface::addSelection(int startOffset, int endOffset) {
+void AccControlInterface::addSelection(int startOffset, int endOffset) {
     SetCaret(widget(), startOffset, endOffset);
 }
 
-void TAccControlInterface::removeSelection(int /*selectionIndex*/) {
+void AccControlInterface::removeSelection(int /*selectionIndex*/) {
     const int position = cursorPosition();
     SetCaret(widget(), position, position);
 }
 
-void TAccControlInterface::setSelection(int /*selectionIndex*/, int startOffset, int endOffset) {
+void AccControlInterface::setSelection(int /*selectionIndex*/, int startOffset, int endOffset) {
     SetCaret(widget(), startOffset, endOffset);
 }
 
-int TAccControlInterface::cursorPosition() const {
+int AccControlInterface::cursorPosition() const {
     return CaretOf(widget()).position;
 }
 
-void TAccControlInterface::setCursorPosition(int position) {
+void AccControlInterface::setCursorPosition(int position) {
     SetCaret(widget(), position, position);
 }
 
-QString TAccControlInterface::text(int startOffset, int endOffset) const {
+QString AccControlInterface::text(int startOffset, int endOffset) const {
     return Value().mid(startOffset, endOffset - startOffset);
 }
 
-int TAccControlInterface::characterCount() const {
+int AccControlInterface::characterCount() const {
     return static_cast<int>(Value().size());
 }
 
-QRect TAccControlInterface::characterRect(int /*offset*/) const {
+QRect AccControlInterface::characterRect(int /*offset*/) const {
     return {};
 }
 
-int TAccControlInterface::offsetAtPoint(const QPoint& /*point*/) const {
+int AccControlInterface::offsetAtPoint(const QPoint& /*point*/) const {
     return -1;
 }
 
-void TAccControlInterface::scrollToSubstring(int /*startIndex*/, int /*endIndex*/) {}
+void AccControlInterface::scrollToSubstring(int /*startIndex*/, int /*endIndex*/) {}
 
-QString TAccControlInterface::attributes(int /*offset*/, int* startOffset, int* endOffset) const {
+QString AccControlInterface::attributes(int /*offset*/, int* startOffset, int* endOffset) const {
     *startOffset = 0;
     *endOffset = characterCount();
     return {};
 }
 
-void TAccControlInterface::deleteText(int startOffset, int endOffset) {
+void AccControlInterface::deleteText(int startOffset, int endOffset) {
     replaceText(startOffset, endOffset, QString());
 }
 
-void TAccControlInterface::insertText(int offset, const QString& text) {
+void AccControlInterface::insertText(int offset, const QString& text) {
     replaceText(offset, offset, text);
 }
 
-void TAccControlInterface::replaceText(int startOffset, int endOffset, const QString& text) {
+void AccControlInterface::replaceText(int startOffset, int endOffset, const QString& text) {
     QString value = Value();
     value.replace(startOffset, endOffset - startOffset, text);
     Control().put_accValue(ChildIdSelf, value);

@@ -14,13 +14,13 @@
 
 namespace tw::acc {
 
-class TAccControlInterface : public QAccessibleWidget,
-                             public QAccessibleValueInterface,
-                             public QAccessibleTextInterface,
-                             public QAccessibleEditableTextInterface {
+class AccControlInterface : public QAccessibleWidget,
+                            public QAccessibleValueInterface,
+                            public QAccessibleTextInterface,
+                            public QAccessibleEditableTextInterface {
 public:
-    explicit TAccControlInterface(TAccControl& control);
-    ~TAccControlInterface() override;
+    explicit AccControlInterface(AccControl& control);
+    ~AccControlInterface() override;
 
     bool isValid() const override;
     QAccessibleInterface* childAt(int x, int y) const override;
@@ -68,7 +68,7 @@ public:
     void replaceText(int startOffset, int endOffset, const QString& text) override;
 
 private:
-    TAccControl& Control() const;
+    AccControl& Control() const;
     QString Value() const;
     QString ActionName() const;
     bool IsTextRole() const;

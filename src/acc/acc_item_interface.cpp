@@ -6,87 +6,87 @@
 
 namespace tw::acc {
 
-TAccItemInterface::TAccItemInterface(TAccControl& owner, int child)
-    : FOwnerWidget(&owner.Widget()), FChild(child) {}
+AccItemInterface::AccItemInterface(AccControl& owner, int child)
+    : ownerWidget_(&owner.Widget()), child_(child) {}
 
-TAccControl& TAccItemInterface::Owner() const {
-    return *AccControlOf(FOwnerWidget.data());
+AccControl& AccItemInterface::Owner() const {
+    return *AccControlOf(ownerWidget_.data());
 }
 
-bool TAccItemInterface::isValid() const {
-    if (!AccControlOf(FOwnerWidget.data())) {
+bool AccItemInterface::isValid() const {
+    if (!AccControlOf(ownerWidget_.data())) {
         return false;
     }
     int count = 0;
     Owner().get_accChildCount(count);
-    return FChild <= count;
+    return child_ <= count;
 }
 
-QWindow* TAccItemInterface::window() const {
-    return FOwnerWidget ? FOwnerWidget->window()->windowHandle() : nullptr;
+QWindow* AccItemInterface::window() const {
+    return ownerWidget_ ? ownerWidget_->window()->windowHandle() : nullptr;
 }
 
-QAccessibleInterface* TAccItemInterface::childAt(int /*x*/, int /*y*/) const {
+QAccessibleInterface* AccItemInterface::childAt(int /*x*/, int /*y*/) const {
     return nullptr;
 }
 
-QAccessibleInterface* TAccItemInterface::parent() const {
-    return QAccessible::queryAccessibleInterface(FOwnerWidget.data());
+QAccessibleInterface* AccItemInterface::parent() const {
+    return QAccessible::queryAccessibleInterface(ownerWidget_.data());
 }
 
-QAccessibleInterface* TAccItemInterface::child(int /*index*/) const {
+QAccessibleInterface* AccItemInterface::child(int /*index*/) const {
     return nullptr;
 }
 
-int TAccItemInterface::indexOfChild(const QAccessibleInterface* /*child*/) const {
+int AccItemInterface::indexOfChild(const QAccessibleInterface* /*child*/) const {
     return -1;
 }
 
-QString TAccItemInterface::text(QAccessible::Text t) const {
-    return QtText(Owner(), FChild, t).value_or(QString());
+QString AccItemInterface::text(QAccessible::Text t) const {
+    return QtText(Owner(), child_, t).value_or(QString());
 }
 
-void TAccItemInterface::setText(QAccessible::Text t, const QString& text) {
-    SetQtText(Owner(), FChild, t, text);
+void AccItemInterface::setText(QAccessible::Text t, const QString& text) {
+    SetQtText(Owner(), child_, t, text);
 }
 
-QRect TAccItemInterface::rect() const {
-    return QtRect(Owner(), FChild).value_or(QRect());
+QRect AccItemInterface::rect() const {
+    return QtRect(Owner(), child_).value_or(QRect());
 }
 
-QAccessible::Role TAccItemInterface::role() const {
-    return QtRole(Owner(), FChild);
+QAccessible::Role AccItemInterface::role() const {
+    return QtRole(Owner(), child_);
 }
 
-QAccessible::State TAccItemInterface::state() const {
-    return QtState(Owner(), FChild);
+QAccessible::State AccItemInterface::state() const {
+    return QtState(Owner(), child_);
 }
 
-void* TAccItemInterface::interface_cast(QAccessible::InterfaceType type) {
+void* AccItemInterface::interface_cast(QAccessible::InterfaceType type) {
     return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
                                                 : nullptr;
 }
 
 // Its default action selects the item.
-QStringList TAccItemInterface::actionNames() const {
+QStringList AccItemInterface::actionNames() const {
     return {pressAction()};
 }
 
-QString TAccItemInterface::localizedActionDescription(const QString& name) const {
+QString AccItemInterface::localizedActionDescription(const QString& name) const {
     QString description;
     if (name == pressAction()) {
-        Owner().get_accDefaultAction(FChild, description);
+        Owner().get_accDefaultAction(child_, description);
     }
     return description;
 }
 
-void TAccItemInterface::doAction(const QString& name) {
+void AccItemInterface::doAction(const QString& name) {
     if (name == pressAction()) {
-        Owner().accDoDefaultAction(FChild);
+        Owner().accDoDefaultAction(child_);
     }
 }
 
-QStringList TAccItemInterface::keyBindingsForAction(const QString& /*name*/) const {
+QStringList AccItemInterface::keyBindingsForAction(const QString& /*name*/) const {
     return {};
 }
 

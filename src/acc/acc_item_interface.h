@@ -9,9 +9,9 @@
 
 namespace tw::acc {
 
-class TAccItemInterface : public QAccessibleInterface, public QAccessibleActionInterface {
+class AccItemInterface : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    TAccItemInterface(TAccControl& owner, int child);
+    AccItemInterface(AccControl& owner, int child);
 
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
@@ -33,13 +33,13 @@ public:
     void doAction(const QString& name) override;
     QStringList keyBindingsForAction(const QString& name) const override;
 
-    int ChildId() const { return FChild; }
+    int ChildId() const { return child_; }
 
 private:
-    TAccControl& Owner() const;
+    AccControl& Owner() const;
 
-    QPointer<QWidget> FOwnerWidget;
-    int FChild;
+    QPointer<QWidget> ownerWidget_;
+    int child_;
 };
 
 } // namespace tw::acc

@@ -2,22 +2,22 @@
 
 namespace tw::acc {
 
-HResult TAccListStyleControl::get_accState(int child, Variant& state) const {
+HResult AccListStyleControl::get_accState(int child, Variant& state) const {
     if (child == ChildIdSelf) {
-        return TAccControl::get_accState(child, state);
+        return AccControl::get_accState(child, state);
     }
     state = Variant::I4(static_cast<std::int32_t>(State::Focusable | State::Selectable));
     return HResult::Ok;
 }
 
-HResult TAccListStyleControl::get_accHelp(int child, QString& help) const {
+HResult AccListStyleControl::get_accHelp(int child, QString& help) const {
     help.clear();
-    return child == ChildIdSelf ? TAccControl::get_accHelp(child, help) : HResult::Ok;
+    return child == ChildIdSelf ? AccControl::get_accHelp(child, help) : HResult::Ok;
 }
 
-HResult TAccListStyleControl::get_accDefaultAction(int child, QString& action) const {
+HResult AccListStyleControl::get_accDefaultAction(int child, QString& action) const {
     if (child == ChildIdSelf) {
-        return TAccControl::get_accDefaultAction(child, action);
+        return AccControl::get_accDefaultAction(child, action);
     }
     action = QStringLiteral("Check or Uncheck");
     return HResult::Ok;

@@ -7,14 +7,14 @@
 
 namespace tw::acc {
 
-class TAccListStyleControl : public TAccControl {
+class AccListStyleControl : public AccControl {
 public:
     HResult get_accState(int child, Variant& state) const override;
     HResult get_accHelp(int child, QString& help) const override;
     HResult get_accDefaultAction(int child, QString& action) const override;
 
 protected:
-    using TAccControl::TAccControl;
+    using AccControl::AccControl;
 };
 
 } // namespace tw::acc

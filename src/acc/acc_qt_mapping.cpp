@@ -2,14 +2,14 @@
 
 namespace tw::acc {
 
-QAccessible::Role QtRole(const TAccControl& control, int child) {
+QAccessible::Role QtRole(const AccControl& control, int child) {
     Variant role;
     control.get_accRole(child, role);
     return role.vt == Variant::Type::I4 ? static_cast<QAccessible::Role>(role.lVal)
                                         : QAccessible::NoRole;
 }
 
-QAccessible::State QtState(const TAccControl& control, int child) {
+QAccessible::State QtState(const AccControl& control, int child) {
     Variant word;
     control.get_accState(child, word);
     const auto bits = static_cast<std::uint32_t>(word.lVal);
@@ -25,7 +25,7 @@ QAccessible::State QtState(const TAccControl& control, int child) {
     return state;
 }
 
-std::optional<QString> QtText(const TAccControl& control, int child, QAccessible::Text t) {
+std::optional<QString> QtText(const AccControl& control, int child, QAccessible::Text t) {
     QString text;
     switch (t) {
     case QAccessible::Name:
@@ -48,7 +48,7 @@ std::optional<QString> QtText(const TAccControl& control, int child, QAccessible
     }
 }
 
-void SetQtText(TAccControl& control, int child, QAccessible::Text t, const QString& text) {
+void SetQtText(AccControl& control, int child, QAccessible::Text t, const QString& text) {
     if (t == QAccessible::Name) {
         control.put_accName(child, text);
     } else if (t == QAccessible::Value) {
@@ -56,7 +56,7 @@ void SetQtText(TAccControl& control, int child, QAccessible::Text t, const QStri
     }
 }
 
-std::optional<QRect> QtRect(const TAccControl& control, int child) {
+std::optional<QRect> QtRect(const AccControl& control, int child) {
     Location location;
     if (control.accLocation(location, child) != HResult::Ok) {
         return std::nullopt;

@@ -4,16 +4,16 @@
 
 namespace tw::acc {
 
-HResult TAccTextControl::get_accChild(int child, QWidget*& object) const {
+HResult AccTextControl::get_accChild(int child, QWidget*& object) const {
     return FamilyChild(child, object);
 }
 
-HResult TAccTextControl::get_accRole(int /*child*/, Variant& role) const {
+HResult AccTextControl::get_accRole(int /*child*/, Variant& role) const {
     role = Variant::I4(static_cast<std::int32_t>(Role::Text));
     return HResult::Ok;
 }
 
-std::uint32_t TAccTextControl::StateBits() const {
+std::uint32_t AccTextControl::StateBits() const {
     std::uint32_t bits = State::HasPopup | FocusBits();
     if (IsReadOnly()) {
         bits |= State::ReadOnly;
@@ -24,28 +24,28 @@ std::uint32_t TAccTextControl::StateBits() const {
     return bits;
 }
 
-HResult TAccTextControl::get_accHelpTopic(QString& file, int /*child*/, int& topic) const {
+HResult AccTextControl::get_accHelpTopic(QString& file, int /*child*/, int& topic) const {
     HelpTopic(file, topic);
     return HResult::Ok;
 }
 
-HResult TAccTextControl::accHitTest(int /*x*/, int /*y*/, Variant& child) const {
+HResult AccTextControl::accHitTest(int /*x*/, int /*y*/, Variant& child) const {
     child = Variant::I4(ChildIdSelf);
     return HResult::Ok;
 }
 
-HResult TAccTextControl::accDoDefaultAction(int /*child*/) {
+HResult AccTextControl::accDoDefaultAction(int /*child*/) {
     return HResult::Ok;
 }
 
-HResult TAccTextControl::put_accName(int child, const QString& name) {
+HResult AccTextControl::put_accName(int child, const QString& name) {
     if (child == ChildIdSelf) {
         SetAccName(name);
     }
     return HResult::Ok;
 }
 
-HResult TAccTextControl::put_accValue(int child, const QString& value) {
+HResult AccTextControl::put_accValue(int child, const QString& value) {
     if (child == ChildIdSelf) {
         SetText(value);
     }

@@ -7,7 +7,7 @@
 
 namespace tw::acc {
 
-class TAccTextControl : public TAccControl {
+class AccTextControl : public AccControl {
 public:
     HResult get_accChild(int child, QWidget*& object) const override;
     HResult get_accRole(int child, Variant& role) const override;
@@ -18,7 +18,7 @@ public:
     HResult put_accValue(int child, const QString& value) override;
 
 protected:
-    using TAccControl::TAccControl;
+    using AccControl::AccControl;
 
     virtual bool IsReadOnly() const = 0;
     virtual bool HasSelectedText() const = 0;

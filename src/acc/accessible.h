@@ -90,9 +90,9 @@ struct Location {
     bool operator==(const Location&) const = default;
 };
 
-class TAccessible {
+class Accessible {
 public:
-    virtual ~TAccessible() = default;
+    virtual ~Accessible() = default;
 
     // IDispatch: clients use the IAccessible operations only.
     HResult GetTypeInfoCount() const { return HResult::NotImpl; }

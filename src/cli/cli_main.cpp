@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
         std::cerr << "tintwise-cli: " << e.what() << '\n';
     } catch (const tw::EConvertError& e) {
         std::cerr << "tintwise-cli: " << e.what() << '\n';
-    } catch (const tw::EImageError& e) {
+    } catch (const tw::ImageError& e) {
         std::cerr << "tintwise-cli: " << e.what() << '\n';
     } catch (const std::bad_alloc&) {
         std::cerr << "tintwise-cli: There is not enough memory.\n";

@@ -12,27 +12,26 @@ constexpr bool IsSelf(int child) {
 }
 } // namespace
 
-TAccButton::TAccButton(QWidget* parent) : QPushButton(parent), TAccControl(this) {}
+TAccButton::TAccButton(QWidget* parent) : QPushButton(parent), AccControl(this) {}
 
 HResult TAccButton::get_accChild(int child, QWidget*& object) const {
     object = nullptr;
-    return IsSelf(child) ? TAccControl::get_accChild(child, object) : HResult::InvalidArg;
+    return IsSelf(child) ? AccControl::get_accChild(child, object) : HResult::InvalidArg;
 }
 
 HResult TAccButton::get_accName(int child, QString& name) const {
     name.clear();
-    return IsSelf(child) ? TAccControl::get_accName(child, name) : HResult::InvalidArg;
+    return IsSelf(child) ? AccControl::get_accName(child, name) : HResult::InvalidArg;
 }
 
 HResult TAccButton::get_accValue(int child, QString& value) const {
     value.clear();
-    return IsSelf(child) ? TAccControl::get_accValue(child, value) : HResult::InvalidArg;
+    return IsSelf(child) ? AccControl::get_accValue(child, value) : HResult::InvalidArg;
 }
 
 HResult TAccButton::get_accDescription(int child, QString& description) const {
     description.clear();
-    return IsSelf(child) ? TAccControl::get_accDescription(child, description)
-                         : HResult::InvalidArg;
+    return IsSelf(child) ? AccControl::get_accDescription(child, description) : HResult::InvalidArg;
 }
 
 HResult TAccButton::get_accRole(int child, acc::Variant& role) const {
@@ -46,18 +45,18 @@ HResult TAccButton::get_accRole(int child, acc::Variant& role) const {
 
 HResult TAccButton::get_accState(int child, acc::Variant& state) const {
     state = {};
-    return IsSelf(child) ? TAccControl::get_accState(child, state) : HResult::InvalidArg;
+    return IsSelf(child) ? AccControl::get_accState(child, state) : HResult::InvalidArg;
 }
 
 HResult TAccButton::get_accHelp(int child, QString& help) const {
     help.clear();
-    return IsSelf(child) ? TAccControl::get_accHelp(child, help) : HResult::InvalidArg;
+    return IsSelf(child) ? AccControl::get_accHelp(child, help) : HResult::InvalidArg;
 }
 
 HResult TAccButton::get_accHelpTopic(QString& file, int child, int& topic) const {
     file.clear();
     topic = 0;
-    return IsSelf(child) ? TAccControl::get_accHelpTopic(file, child, topic) : HResult::InvalidArg;
+    return IsSelf(child) ? AccControl::get_accHelpTopic(file, child, topic) : HResult::InvalidArg;
 }
 
 HResult TAccButton::get_accKeyboardShortcut(int child, QString& shortcut) const {
@@ -76,7 +75,7 @@ HResult TAccButton::get_accSelection(acc::Variant& children) const {
 
 HResult TAccButton::get_accDefaultAction(int child, QString& action) const {
     action.clear();
-    return IsSelf(child) ? TAccControl::get_accDefaultAction(child, action) : HResult::InvalidArg;
+    return IsSelf(child) ? AccControl::get_accDefaultAction(child, action) : HResult::InvalidArg;
 }
 
 HResult TAccButton::accSelect(int /*flags*/, int child) {

@@ -8,14 +8,14 @@
 
 namespace tw {
 
-class TAccButton : public QPushButton, public acc::TAccControl {
+class TAccButton : public QPushButton, public acc::AccControl {
     Q_OBJECT
 
 public:
     explicit TAccButton(QWidget* parent = nullptr);
 
-    using TAccControl::AccShortCut;
-    using TAccControl::SetAccShortCut;
+    using AccControl::AccShortCut;
+    using AccControl::SetAccShortCut;
 
     acc::HResult get_accChild(int child, QWidget*& object) const override;
     acc::HResult get_accName(int child, QString& name) const override;

@@ -7,7 +7,7 @@ namespace tw {
 using acc::ChildIdSelf;
 using acc::HResult;
 
-TAccClrBtn::TAccClrBtn(QWidget* parent) : TColorButton(parent), TAccControl(this) {
+TAccClrBtn::TAccClrBtn(QWidget* parent) : TColorButton(parent), AccControl(this) {
     resize(14, 14);
     setFocusPolicy(Qt::TabFocus);
 }

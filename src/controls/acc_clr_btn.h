@@ -7,7 +7,7 @@
 
 namespace tw {
 
-class TAccClrBtn : public TColorButton, public acc::TAccControl {
+class TAccClrBtn : public TColorButton, public acc::AccControl {
     Q_OBJECT
 
 public:
@@ -16,8 +16,8 @@ public:
     TColor PickerColor() const { return FPickerColor; }
     void SetPickerColor(TColor color);
 
-    using TAccControl::AccShortCut;
-    using TAccControl::SetAccShortCut;
+    using AccControl::AccShortCut;
+    using AccControl::SetAccShortCut;
 
     DefaultAction DefaultActionKind() const override { return DefaultAction::Click; }
 

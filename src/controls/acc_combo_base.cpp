@@ -2,23 +2,23 @@
 
 namespace tw::acc {
 
-TAccComboBase::TAccComboBase(QWidget* parent) : QComboBox(parent), TAccListStyleControl(this) {}
+AccComboBase::AccComboBase(QWidget* parent) : QComboBox(parent), AccListStyleControl(this) {}
 
-HResult TAccComboBase::get_accName(int child, QString& name) const {
+HResult AccComboBase::get_accName(int child, QString& name) const {
     if (IsItem(child)) {
         name = itemText(child - 1);
         return HResult::Ok;
     }
-    return TAccListStyleControl::get_accName(child, name);
+    return AccListStyleControl::get_accName(child, name);
 }
 
-HResult TAccComboBase::get_accRole(int child, Variant& role) const {
+HResult AccComboBase::get_accRole(int child, Variant& role) const {
     const Role answer = child == ChildIdSelf ? Role::ComboBox : Role::ListItem;
     role = Variant::I4(static_cast<std::int32_t>(answer));
     return HResult::Ok;
 }
 
-HResult TAccComboBase::accSelect(int flags, int child) {
+HResult AccComboBase::accSelect(int flags, int child) {
     if (child == ChildIdSelf) {
         if (flags != 0 && flags != SelFlag::RemoveSelection) {
             setFocus();
@@ -30,14 +30,14 @@ HResult TAccComboBase::accSelect(int flags, int child) {
     return HResult::Ok;
 }
 
-HResult TAccComboBase::accDoDefaultAction(int child) {
+HResult AccComboBase::accDoDefaultAction(int child) {
     if (IsItem(child)) {
         setCurrentIndex(child - 1);
     }
     return HResult::Ok;
 }
 
-void TAccComboBase::SetTextOf(int child, const QString& text) {
+void AccComboBase::SetTextOf(int child, const QString& text) {
     if (child == ChildIdSelf) {
         // An editable box takes the text; a list-only one selects the entry that has it.
         setCurrentText(text);
@@ -46,7 +46,7 @@ void TAccComboBase::SetTextOf(int child, const QString& text) {
     }
 }
 
-HResult TAccComboBase::put_accName(int child, const QString& name) {
+HResult AccComboBase::put_accName(int child, const QString& name) {
     SetTextOf(child, name);
     return HResult::Ok;
 }

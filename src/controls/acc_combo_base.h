@@ -8,7 +8,7 @@
 
 namespace tw::acc {
 
-class TAccComboBase : public QComboBox, public TAccListStyleControl {
+class AccComboBase : public QComboBox, public AccListStyleControl {
     Q_OBJECT
 
 public:
@@ -19,7 +19,7 @@ public:
     HResult put_accName(int child, const QString& name) override;
 
 protected:
-    explicit TAccComboBase(QWidget* parent);
+    explicit AccComboBase(QWidget* parent);
 
     bool IsItem(int child) const { return child >= 1 && child <= count(); }
     // Child 0 sets the edit part's text, list item n is replaced.

@@ -17,12 +17,12 @@ HResult TAccComboBox::get_accValue(int child, QString& value) const {
         value = itemText(child - 1);
         return HResult::Ok;
     }
-    return TAccComboBase::get_accValue(child, value);
+    return AccComboBase::get_accValue(child, value);
 }
 
 HResult TAccComboBox::accSelect(int flags, int child) {
     if (child == ChildIdSelf) {
-        return TAccComboBase::accSelect(flags, child);
+        return AccComboBase::accSelect(flags, child);
     }
     // Applied one after the other, so a later flag overrides an earlier one.
     const auto selectItem = [&] { setCurrentIndex(child - 1); };
@@ -47,7 +47,7 @@ HResult TAccComboBox::accSelect(int flags, int child) {
 HResult TAccComboBox::accNavigate(NavDir direction, int start, acc::Variant& end) const {
     end = {};
     if (start != ChildIdSelf) {
-        return TAccComboBase::accNavigate(direction, start, end);
+        return AccComboBase::accNavigate(direction, start, end);
     }
     switch (direction) {
     case NavDir::FirstChild:

@@ -6,11 +6,11 @@
 
 namespace tw {
 
-class TAccComboBox : public acc::TAccComboBase {
+class TAccComboBox : public acc::AccComboBase {
     Q_OBJECT
 
 public:
-    explicit TAccComboBox(QWidget* parent = nullptr) : TAccComboBase(parent) {}
+    explicit TAccComboBox(QWidget* parent = nullptr) : AccComboBase(parent) {}
 
     acc::HResult get_accChildCount(int& count) const override;
     acc::HResult get_accValue(int child, QString& value) const override;

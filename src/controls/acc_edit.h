@@ -5,11 +5,11 @@
 
 namespace tw {
 
-class TAccEdit : public acc::TAccLineEdit {
+class TAccEdit : public acc::AccLineEdit {
     Q_OBJECT
 
 public:
-    explicit TAccEdit(QWidget* parent = nullptr) : TAccLineEdit(parent) {}
+    explicit TAccEdit(QWidget* parent = nullptr) : AccLineEdit(parent) {}
 
     acc::HResult get_accValue(int child, QString& value) const override;
 };

@@ -11,7 +11,7 @@ using acc::SelFlag::RemoveSelection;
 using acc::SelFlag::TakeFocus;
 using acc::SelFlag::TakeSelection;
 
-TAccGroupBox::TAccGroupBox(QWidget* parent) : QGroupBox(parent), TAccControl(this) {}
+TAccGroupBox::TAccGroupBox(QWidget* parent) : QGroupBox(parent), AccControl(this) {}
 
 HResult TAccGroupBox::get_accParent(QWidget*& parent) const {
     parent = parentWidget();
@@ -28,7 +28,7 @@ HResult TAccGroupBox::get_accChild(int child, QWidget*& object) const {
 }
 
 HResult TAccGroupBox::get_accDescription(int child, QString& description) const {
-    TAccControl::get_accDescription(child, description);
+    AccControl::get_accDescription(child, description);
     return description.isEmpty() ? HResult::False : HResult::Ok;
 }
 
@@ -78,7 +78,7 @@ HResult TAccGroupBox::accSelect(int flags, int child) {
 
 HResult TAccGroupBox::accLocation(acc::Location& location, int child) const {
     if (child == ChildIdSelf) {
-        return TAccControl::accLocation(location, child);
+        return AccControl::accLocation(location, child);
     }
     QWidget* control = ChildControl(child);
     if (!control) {
@@ -95,7 +95,7 @@ HResult TAccGroupBox::accNavigate(NavDir direction, int start, acc::Variant& end
         end = acc::Variant::I4(direction == NavDir::FirstChild ? 1 : count);
         return HResult::Ok;
     }
-    return TAccControl::accNavigate(direction, start, end);
+    return AccControl::accNavigate(direction, start, end);
 }
 
 HResult TAccGroupBox::accHitTest(int x, int y, acc::Variant& child) const {

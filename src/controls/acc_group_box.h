@@ -8,7 +8,7 @@
 
 namespace tw {
 
-class TAccGroupBox : public QGroupBox, public acc::TAccControl {
+class TAccGroupBox : public QGroupBox, public acc::AccControl {
     Q_OBJECT
 
 public:

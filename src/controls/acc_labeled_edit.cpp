@@ -9,29 +9,29 @@ constexpr int kLabelSpacing = 3;
 }
 
 TAccLabeledEdit::TAccLabeledEdit(QWidget* parent)
-    : TAccLineEdit(parent), FLabel(new QLabel(parent)) {
-    FLabel->setBuddy(this);
-    FLabel->setTextFormat(Qt::PlainText);
-    FLabel->hide();
+    : AccLineEdit(parent), label_(new QLabel(parent)) {
+    label_->setBuddy(this);
+    label_->setTextFormat(Qt::PlainText);
+    label_->hide();
 }
 
 TAccLabeledEdit::~TAccLabeledEdit() {
     // The label lives beside the edit, in its parent, so the parent does not free it first.
-    delete FLabel.data();
+    delete label_.data();
 }
 
 QString TAccLabeledEdit::LabelCaption() const {
-    return FLabel->text();
+    return label_->text();
 }
 
 void TAccLabeledEdit::SetLabelCaption(const QString& caption) {
-    FLabel->setText(caption);
+    label_->setText(caption);
     PlaceLabel();
 }
 
 void TAccLabeledEdit::PlaceLabel() {
-    FLabel->adjustSize();
-    FLabel->move(x(), y() - FLabel->height() - kLabelSpacing);
+    label_->adjustSize();
+    label_->move(x(), y() - label_->height() - kLabelSpacing);
 }
 
 acc::HResult TAccLabeledEdit::accSelect(int flags, int child) {
@@ -39,35 +39,35 @@ acc::HResult TAccLabeledEdit::accSelect(int flags, int child) {
 }
 
 void TAccLabeledEdit::moveEvent(QMoveEvent* event) {
-    TAccLineEdit::moveEvent(event);
+    AccLineEdit::moveEvent(event);
     PlaceLabel();
 }
 
 void TAccLabeledEdit::resizeEvent(QResizeEvent* event) {
-    TAccLineEdit::resizeEvent(event);
+    AccLineEdit::resizeEvent(event);
     PlaceLabel();
 }
 
 void TAccLabeledEdit::showEvent(QShowEvent* event) {
-    TAccLineEdit::showEvent(event);
+    AccLineEdit::showEvent(event);
     PlaceLabel();
     // Without a parent the label would be a window of its own.
-    FLabel->setVisible(FLabel->parentWidget() != nullptr);
+    label_->setVisible(label_->parentWidget() != nullptr);
 }
 
 void TAccLabeledEdit::hideEvent(QHideEvent* event) {
-    TAccLineEdit::hideEvent(event);
-    FLabel->hide();
+    AccLineEdit::hideEvent(event);
+    label_->hide();
 }
 
 void TAccLabeledEdit::changeEvent(QEvent* event) {
-    TAccLineEdit::changeEvent(event);
+    AccLineEdit::changeEvent(event);
     if (event->type() == QEvent::EnabledChange) {
-        FLabel->setEnabled(isEnabled());
+        label_->setEnabled(isEnabled());
     } else if (event->type() == QEvent::ParentChange) {
-        FLabel->setParent(parentWidget());
+        label_->setParent(parentWidget());
         PlaceLabel();
-        FLabel->setVisible(isVisible() && parentWidget());
+        label_->setVisible(isVisible() && parentWidget());
     }
 }
 

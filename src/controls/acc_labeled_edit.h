@@ -9,14 +9,14 @@
 
 namespace tw {
 
-class TAccLabeledEdit : public acc::TAccLineEdit {
+class TAccLabeledEdit : public acc::AccLineEdit {
     Q_OBJECT
 
 public:
     explicit TAccLabeledEdit(QWidget* parent = nullptr);
     ~TAccLabeledEdit() override;
 
-    QLabel* EditLabel() const { return FLabel; }
+    QLabel* EditLabel() const { return label_; }
     QString LabelCaption() const;
     void SetLabelCaption(const QString& caption);
 
@@ -32,7 +32,7 @@ protected:
 private:
     void PlaceLabel();
 
-    QPointer<QLabel> FLabel;
+    QPointer<QLabel> label_;
 };
 
 } // namespace tw

@@ -2,6 +2,6 @@
 
 namespace tw::acc {
 
-TAccLineEdit::TAccLineEdit(QWidget* parent) : QLineEdit(parent), TAccTextControl(this) {}
+AccLineEdit::AccLineEdit(QWidget* parent) : QLineEdit(parent), AccTextControl(this) {}
 
 } // namespace tw::acc

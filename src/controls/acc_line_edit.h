@@ -7,11 +7,11 @@
 
 namespace tw::acc {
 
-class TAccLineEdit : public QLineEdit, public TAccTextControl {
+class AccLineEdit : public QLineEdit, public AccTextControl {
     Q_OBJECT
 
 protected:
-    explicit TAccLineEdit(QWidget* parent);
+    explicit AccLineEdit(QWidget* parent);
 
     bool IsReadOnly() const override { return isReadOnly(); }
     bool HasSelectedText() const override { return hasSelectedText(); }

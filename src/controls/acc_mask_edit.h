@@ -6,11 +6,11 @@
 
 namespace tw {
 
-class TAccMaskEdit : public acc::TAccLineEdit {
+class TAccMaskEdit : public acc::AccLineEdit {
     Q_OBJECT
 
 public:
-    explicit TAccMaskEdit(QWidget* parent = nullptr) : TAccLineEdit(parent) {}
+    explicit TAccMaskEdit(QWidget* parent = nullptr) : AccLineEdit(parent) {}
 };
 
 } // namespace tw

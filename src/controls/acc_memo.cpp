@@ -2,7 +2,7 @@
 
 namespace tw {
 
-TAccMemo::TAccMemo(QWidget* parent) : QPlainTextEdit(parent), TAccTextControl(this) {}
+TAccMemo::TAccMemo(QWidget* parent) : QPlainTextEdit(parent), AccTextControl(this) {}
 
 acc::HResult TAccMemo::get_accParent(QWidget*& parent) const {
     parent = parentWidget();

@@ -7,7 +7,7 @@
 
 namespace tw {
 
-class TAccMemo : public QPlainTextEdit, public acc::TAccTextControl {
+class TAccMemo : public QPlainTextEdit, public acc::AccTextControl {
     Q_OBJECT
 
 public:

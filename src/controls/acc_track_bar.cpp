@@ -6,7 +6,7 @@ using acc::ChildIdSelf;
 using acc::HResult;
 
 TAccTrackBar::TAccTrackBar(QWidget* parent)
-    : QSlider(Qt::Horizontal, parent), TAccListStyleControl(this) {}
+    : QSlider(Qt::Horizontal, parent), AccListStyleControl(this) {}
 
 HResult TAccTrackBar::get_accChildCount(int& count) const {
     count = ChildControlCount();

@@ -8,7 +8,7 @@
 
 namespace tw {
 
-class TAccTrackBar : public QSlider, public acc::TAccListStyleControl {
+class TAccTrackBar : public QSlider, public acc::AccListStyleControl {
     Q_OBJECT
 
 public:

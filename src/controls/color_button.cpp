@@ -69,7 +69,7 @@ void DrawFocusRect(QPainter& painter, const QRect& r) {
 
 TColorButton::TColorButton(QWidget* parent)
     : QWidget(parent), FInColor(SystemColor(k3DLight)), FOutColor(SystemColor(kButtonFace)),
-      FPanelColor(FOutColor) {
+      panelColor_(FOutColor) {
     resize(36, 36);
     setFocusPolicy(Qt::NoFocus);
 }
@@ -97,7 +97,7 @@ void TColorButton::SetInColor(TColor color) {
 void TColorButton::SetColor(TColor color) {
     if (FOutColor != color) {
         FOutColor = color;
-        FPanelColor = color;
+        panelColor_ = color;
         update();
     }
 }
@@ -123,21 +123,21 @@ void TColorButton::SetPictureTop(int top) {
 }
 
 void TColorButton::SetCaption(const QString& caption) {
-    FCaption = caption;
-    if (FMnemonicId != 0) {
-        releaseShortcut(FMnemonicId);
+    caption_ = caption;
+    if (mnemonicId_ != 0) {
+        releaseShortcut(mnemonicId_);
     }
     const QKeySequence mnemonic = QKeySequence::mnemonic(caption);
-    FMnemonicId = mnemonic.isEmpty() ? 0 : grabShortcut(mnemonic);
+    mnemonicId_ = mnemonic.isEmpty() ? 0 : grabShortcut(mnemonic);
     update();
 }
 
 void TColorButton::PressFace() {
-    FBevel = Bevel::Lowered;
+    bevel_ = Bevel::Lowered;
 }
 
 void TColorButton::ReleaseFace() {
-    FBevel = FBevel == Bevel::Raised ? Bevel::None : Bevel::Raised;
+    bevel_ = bevel_ == Bevel::Raised ? Bevel::None : Bevel::Raised;
 }
 
 void TColorButton::EndHold() {
@@ -161,34 +161,34 @@ TColor TColorButton::FillColor() const {
     if (FMouseDownNow) {
         return FMouseLeave != 0 ? FOutColor : FInColor;
     }
-    return FPanelColor;
+    return panelColor_;
 }
 
 void TColorButton::SetMouseInside(bool inside, bool leftButtonDown) {
-    if (inside == FMouseInside) {
+    if (inside == mouseInside_) {
         return;
     }
-    FMouseInside = inside;
+    mouseInside_ = inside;
     const QPoint position = mapFromGlobal(QCursor::pos());
     const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
     if (inside) {
         emit MouseEnter(modifiers, position);
-        FBevel = leftButtonDown ? Bevel::Lowered : Bevel::Raised;
+        bevel_ = leftButtonDown ? Bevel::Lowered : Bevel::Raised;
         FMouseLeave = 0;
     } else {
         emit MouseLeave(modifiers, position);
-        FBevel = leftButtonDown ? Bevel::Raised : Bevel::None;
+        bevel_ = leftButtonDown ? Bevel::Raised : Bevel::None;
         FMouseLeave = FMouseDownNow ? -1 : 0;
     }
     if (FColorChange) {
-        FPanelColor = inside ? FInColor : FOutColor;
+        panelColor_ = inside ? FInColor : FOutColor;
     }
     update();
 }
 
 bool TColorButton::event(QEvent* event) {
     if (event->type() == QEvent::Shortcut &&
-        static_cast<QShortcutEvent*>(event)->shortcutId() == FMnemonicId) {
+        static_cast<QShortcutEvent*>(event)->shortcutId() == mnemonicId_) {
         if (isEnabled() && isVisible()) {
             Click();
         }
@@ -211,7 +211,7 @@ void TColorButton::leaveEvent(QEvent* event) {
 // the button keeps the mouse until the release.
 void TColorButton::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        FClickArmed = true;
+        clickArmed_ = true;
         PressFace();
         FMouseDownNow = true;
         repaint();
@@ -229,8 +229,8 @@ void TColorButton::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         return;
     }
-    const bool clicked = FClickArmed && rect().contains(event->position().toPoint());
-    FClickArmed = false;
+    const bool clicked = clickArmed_ && rect().contains(event->position().toPoint());
+    clickArmed_ = false;
     // The click comes before the release, as on the desktop the design comes from.
     if (clicked) {
         Click();
@@ -296,10 +296,10 @@ void TColorButton::focusOutEvent(QFocusEvent* event) {
 void TColorButton::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     QRect r = rect();
-    if (FBevel != Bevel::None) {
+    if (bevel_ != Bevel::None) {
         const QColor shadow = ToQColor(SystemColor(kButtonShadow));
         const QColor highlight = ToQColor(SystemColor(kButtonHighlight));
-        const bool lowered = FBevel == Bevel::Lowered;
+        const bool lowered = bevel_ == Bevel::Lowered;
         DrawFrame(painter, r, lowered ? shadow : highlight, lowered ? highlight : shadow);
         r.adjust(1, 1, -1, -1);
     }
@@ -320,17 +320,17 @@ void TColorButton::paintEvent(QPaintEvent* /*event*/) {
             painter.drawPixmap(x + s, y + s, FPicture);
         }
     }
-    if (!FCaption.isEmpty()) {
+    if (!caption_.isEmpty()) {
         painter.setFont(font());
         painter.setPen(palette().color(QPalette::ButtonText));
         const QFontMetrics metrics(font());
         const int x =
-            FCaptionLeft == -1 ? (width() - metrics.horizontalAdvance(FCaption)) / 2 : FCaptionLeft;
+            FCaptionLeft == -1 ? (width() - metrics.horizontalAdvance(caption_)) / 2 : FCaptionLeft;
         const int y = FCaptionTop == -1 ? (height() - metrics.height()) / 2 : FCaptionTop;
         const QRect box(QPoint(x + s, y + s), QPoint(width() - 1, height() - 1));
         painter.drawText(box,
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic,
-                         FCaption);
+                         caption_);
     }
     if (hasFocus()) {
         DrawFocusRect(painter, rect().adjusted(s + 2, s + 2, -s - 2, -s - 2));

@@ -38,10 +38,10 @@ public:
     int PictureTop() const { return FPictureTop; }
     void SetPictureTop(int top);
     // "&" marks the mnemonic letter, which clicks the button with Alt.
-    QString Caption() const { return FCaption; }
+    QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
 
-    Bevel OuterBevel() const { return FBevel; }
+    Bevel OuterBevel() const { return bevel_; }
     bool IsHeldDown() const { return FMouseDownNow; }
 
     // Clicks as the mouse does: releases the face, then emits Clicked.
@@ -81,7 +81,7 @@ private:
     TColor FInColor;
     TColor FOutColor;
     // The panel's own colour, which mouse enter and leave switch between the two above.
-    TColor FPanelColor;
+    TColor panelColor_;
     bool FStretch = false;
     bool FMouseDownNow = false;
     int FMouseLeave = 0; // -1 when the mouse left while the button was held down
@@ -89,11 +89,11 @@ private:
     int FPictureLeft = -1;
     int FPictureTop = -1;
     int FCaptionTop = -1;
-    QString FCaption;
-    int FMnemonicId = 0;
-    Bevel FBevel = Bevel::None;
-    bool FMouseInside = false;
-    bool FClickArmed = false; // the left button went down on the button
+    QString caption_;
+    int mnemonicId_ = 0;
+    Bevel bevel_ = Bevel::None;
+    bool mouseInside_ = false;
+    bool clickArmed_ = false; // the left button went down on the button
 };
 
 } // namespace tw

@@ -18,7 +18,7 @@ constexpr int kHeight = 22;
 } // namespace
 
 TColorDrop::TColorDrop(QWidget* parent)
-    : TAccComboBase(parent), FDropDnColor(SystemColor(kButtonFace)) {
+    : AccComboBase(parent), FDropDnColor(SystemColor(kButtonFace)) {
     // The first drop-down makes the shared popup, hidden; a choice there is this one's only
     // when it opened the popup last.
     connect(&TJColorPickFrm2::Instance(), &TJColorPickFrm2::ColorChosen, this,

@@ -10,7 +10,7 @@
 
 namespace tw {
 
-class TColorDrop : public acc::TAccComboBase {
+class TColorDrop : public acc::AccComboBase {
     Q_OBJECT
 
 public:

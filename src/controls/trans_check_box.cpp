@@ -5,7 +5,7 @@ namespace tw {
 using acc::ChildIdSelf;
 using acc::HResult;
 
-TTransCheckBox::TTransCheckBox(QWidget* parent) : QCheckBox(parent), TAccControl(this) {}
+TTransCheckBox::TTransCheckBox(QWidget* parent) : QCheckBox(parent), AccControl(this) {}
 
 HResult TTransCheckBox::get_accChildCount(int& count) const {
     count = ChildControlCount();

@@ -8,7 +8,7 @@
 
 namespace tw {
 
-class TTransCheckBox : public QCheckBox, public acc::TAccControl {
+class TTransCheckBox : public QCheckBox, public acc::AccControl {
     Q_OBJECT
 
 public:

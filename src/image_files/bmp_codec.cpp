@@ -36,10 +36,10 @@ BmpHeader ParseHeader(const QByteArray& bytes) {
     constexpr int kCoreHeaderEnd = 26;
     constexpr int kInfoHeaderEnd = 54;
     if (!bytes.startsWith("BM")) {
-        throw EImageError("The file is not a BMP image.");
+        throw ImageError("The file is not a BMP image.");
     }
     if (bytes.size() < kCoreHeaderEnd) {
-        throw EImageError("The file is truncated.");
+        throw ImageError("The file is truncated.");
     }
     BmpHeader header{{}, ReadLittleEndian(bytes, 10, 4), 0, 0, 0};
     if (ReadLittleEndian(bytes, 14, 4) == 12) {
@@ -49,7 +49,7 @@ BmpHeader ParseHeader(const QByteArray& bytes) {
         return header;
     }
     if (bytes.size() < kInfoHeaderEnd) {
-        throw EImageError("The file is truncated.");
+        throw ImageError("The file is truncated.");
     }
     // A negative height stores the rows from the top; the most negative one has no positive.
     const auto height = static_cast<std::int32_t>(ReadLittleEndian(bytes, 22, 4));
@@ -100,24 +100,24 @@ QImage DecodeBmp(const QByteArray& bytes) {
     CheckImageSize(header.size);
     CheckRleBudget(header, bytes.size());
     if (header.dataOffset + PixelDataSize(header) > bytes.size()) {
-        throw EImageError("The file is truncated.");
+        throw ImageError("The file is truncated.");
     }
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
     if (!reader.canRead()) {
-        throw EImageError("The file is not a BMP image Qt can read.");
+        throw ImageError("The file is not a BMP image Qt can read.");
     }
     reader.setAllocationLimit(static_cast<int>(kMaxImagePixels * 4 / (1024 * 1024)));
     QImage image;
     if (!reader.read(&image)) {
-        throw EImageError("The BMP image cannot be decoded: " + reader.errorString().toStdString() +
-                          ".");
+        throw ImageError("The BMP image cannot be decoded: " + reader.errorString().toStdString() +
+                         ".");
     }
     QImage converted = image.convertedTo(QImage::Format_BGR888);
     if (converted.isNull()) {
-        throw EImageError("There is not enough memory for the image.");
+        throw ImageError("There is not enough memory for the image.");
     }
     return converted;
 }
@@ -128,8 +128,8 @@ QByteArray EncodeBmp(const QImage& image) {
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "bmp");
     if (!writer.write(image.convertedTo(QImage::Format_BGR888))) {
-        throw EImageError("The BMP image cannot be encoded: " + writer.errorString().toStdString() +
-                          ".");
+        throw ImageError("The BMP image cannot be encoded: " + writer.errorString().toStdString() +
+                         ".");
     }
     return bytes;
 }

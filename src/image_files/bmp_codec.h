@@ -8,7 +8,7 @@
 
 namespace tw {
 
-// Throws EImageError for anything that is not a complete BMP image within the size limits.
+// Throws ImageError for anything that is not a complete BMP image within the size limits.
 QImage DecodeBmp(const QByteArray& bytes);
 
 // A 24-bit BMP file.

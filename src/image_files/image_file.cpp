@@ -17,7 +17,7 @@ std::string Quoted(const QString& path) {
 }
 
 [[noreturn]] void FailReading(const QString& path, const std::string& reason) {
-    throw EImageError("Cannot read " + Quoted(path) + ": " + reason);
+    throw ImageError("Cannot read " + Quoted(path) + ": " + reason);
 }
 
 QByteArray ReadWholeFile(const QString& path) {
@@ -39,14 +39,14 @@ template <class Decode> QImage ReadWith(const QString& path, Decode decode) {
     const QByteArray bytes = ReadWholeFile(path);
     try {
         return decode(bytes);
-    } catch (const EImageError& e) {
+    } catch (const ImageError& e) {
         FailReading(path, e.what());
     }
 }
 
 void WriteWholeFile(const QByteArray& bytes, const QString& path) {
     if (const QString error = platform::ReplaceFile(path, bytes); !error.isEmpty()) {
-        throw EImageError("Cannot write " + Quoted(path) + ": " + error.toStdString());
+        throw ImageError("Cannot write " + Quoted(path) + ": " + error.toStdString());
     }
 }
 
@@ -68,7 +68,7 @@ QImage ReadImageFile(const QString& path) {
         if (bytes.startsWith("BM")) {
             return DecodeBmp(bytes);
         }
-        throw EImageError("The file is neither a BMP nor a JPEG image.");
+        throw ImageError("The file is neither a BMP nor a JPEG image.");
     });
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Reading and writing image files. Every failure is an EImageError whose message names the
+// Reading and writing image files. Every failure is an ImageError whose message names the
 // file and the reason. A file is read whole (up to 1 GiB); a file is written under a temporary
 // name and renamed into place only when complete, so a failed save leaves nothing behind and
 // an existing file untouched.

@@ -7,14 +7,14 @@ namespace tw {
 void CheckImageSize(QSize size) {
     const std::int64_t pixels = std::int64_t{size.width()} * size.height();
     if (size.width() <= 0 || size.height() <= 0) {
-        throw EImageError("The image has no pixels (" + std::to_string(size.width()) + " x " +
-                          std::to_string(size.height()) + ").");
+        throw ImageError("The image has no pixels (" + std::to_string(size.width()) + " x " +
+                         std::to_string(size.height()) + ").");
     }
     if (size.width() > kMaxImageSide || size.height() > kMaxImageSide || pixels > kMaxImagePixels) {
-        throw EImageError("The image is " + std::to_string(size.width()) + " x " +
-                          std::to_string(size.height()) + " pixels; at most " +
-                          std::to_string(kMaxImageSide) + " pixels a side and " +
-                          std::to_string(kMaxImagePixels) + " pixels in all can be loaded.");
+        throw ImageError("The image is " + std::to_string(size.width()) + " x " +
+                         std::to_string(size.height()) + " pixels; at most " +
+                         std::to_string(kMaxImageSide) + " pixels a side and " +
+                         std::to_string(kMaxImagePixels) + " pixels in all can be loaded.");
     }
 }
 

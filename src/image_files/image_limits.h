@@ -9,7 +9,7 @@
 namespace tw {
 
 // An image file that cannot be read or written; the message says why, in a sentence.
-class EImageError : public std::runtime_error {
+class ImageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -20,7 +20,7 @@ constexpr int kMaxImageSide = 30000;
 // 1 GiB of pixels at 4 bytes a pixel, the widest form a decoder produces.
 constexpr std::int64_t kMaxImagePixels = std::int64_t{1} << 28;
 
-// Throws EImageError when an image of this size may not be loaded.
+// Throws ImageError when an image of this size may not be loaded.
 void CheckImageSize(QSize size);
 
 } // namespace tw

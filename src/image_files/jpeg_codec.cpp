@@ -87,7 +87,7 @@ void InstallErrorManager(ErrorManager& manager, jpeg_common_struct& info) {
 }
 
 [[noreturn]] void Throw(const ErrorManager& manager) {
-    throw EImageError(std::string(manager.message) + ".");
+    throw ImageError(std::string(manager.message) + ".");
 }
 
 // Adobe's CMYK files store the inks inverted (0 = full ink), others plainly.
@@ -167,7 +167,7 @@ QImage DecodeJpeg(const QByteArray& bytes) {
                  QImage::Format_BGR888);
     std::vector<JSAMPLE> cmykRow(cmyk ? info.image_width * 4 : 0);
     if (image.isNull()) {
-        throw EImageError("There is not enough memory for the image.");
+        throw ImageError("There is not enough memory for the image.");
     }
     if (!RunGuarded(decoder.errors, [&] {
             jpeg_start_decompress(&info);

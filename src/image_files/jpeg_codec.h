@@ -9,7 +9,7 @@
 
 namespace tw {
 
-// Throws EImageError for anything that is not a complete JPEG image within the size limits;
+// Throws ImageError for anything that is not a complete JPEG image within the size limits;
 // corrupt data that libjpeg only warns about (a truncated file among it) is refused too.
 QImage DecodeJpeg(const QByteArray& bytes);
 

@@ -8,34 +8,34 @@ namespace {
 constexpr int kCellPadding = 2;
 } // namespace
 
-TGridPanel::TGridPanel(std::initializer_list<int> columnPercents,
-                       std::initializer_list<int> rowPercents, QWidget* parent)
-    : QWidget(parent), FColumns(columnPercents), FRows(rowPercents) {}
+GridPanel::GridPanel(std::initializer_list<int> columnPercents,
+                     std::initializer_list<int> rowPercents, QWidget* parent)
+    : QWidget(parent), columns_(columnPercents), rows_(rowPercents) {}
 
-void TGridPanel::AddControl(QWidget* control, int row, int column, int columnSpan) {
+void GridPanel::AddControl(QWidget* control, int row, int column, int columnSpan) {
     control->setParent(this);
-    FCells.append({control, row, column, columnSpan});
+    cells_.append({control, row, column, columnSpan});
     PlaceControls();
 }
 
-void TGridPanel::resizeEvent(QResizeEvent* event) {
+void GridPanel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     PlaceControls();
 }
 
-int TGridPanel::BandStart(const QList<int>& percents, int i, int total) {
+int GridPanel::BandStart(const QList<int>& percents, int i, int total) {
     int percent = 0;
     for (int j = 0; j < i; ++j)
         percent += percents[j];
     return total * percent / 100;
 }
 
-void TGridPanel::PlaceControls() {
-    for (const Cell& cell : std::as_const(FCells)) {
-        const int left = BandStart(FColumns, cell.column, width());
-        const int right = BandStart(FColumns, cell.column + cell.columnSpan, width());
-        const int top = BandStart(FRows, cell.row, height());
-        const int bottom = BandStart(FRows, cell.row + 1, height());
+void GridPanel::PlaceControls() {
+    for (const Cell& cell : std::as_const(cells_)) {
+        const int left = BandStart(columns_, cell.column, width());
+        const int right = BandStart(columns_, cell.column + cell.columnSpan, width());
+        const int top = BandStart(rows_, cell.row, height());
+        const int bottom = BandStart(rows_, cell.row + 1, height());
         const int cellHeight = bottom - top;
         const int height = std::max(cell.control->minimumHeight(),
                                     std::min({cell.control->sizeHint().height(),

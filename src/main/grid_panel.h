@@ -10,12 +10,12 @@
 
 namespace tw {
 
-class TGridPanel : public QWidget {
+class GridPanel : public QWidget {
     Q_OBJECT
 
 public:
-    TGridPanel(std::initializer_list<int> columnPercents, std::initializer_list<int> rowPercents,
-               QWidget* parent = nullptr);
+    GridPanel(std::initializer_list<int> columnPercents, std::initializer_list<int> rowPercents,
+              QWidget* parent = nullptr);
 
     // Puts control into the cell (row, column), spanning columnSpan columns.
     void AddControl(QWidget* control, int row, int column, int columnSpan = 1);
@@ -35,9 +35,9 @@ private:
     // Where the band i of a total length starts, by cumulative percentage.
     static int BandStart(const QList<int>& percents, int i, int total);
 
-    QList<int> FColumns;
-    QList<int> FRows;
-    QList<Cell> FCells;
+    QList<int> columns_;
+    QList<int> rows_;
+    QList<Cell> cells_;
 };
 
 } // namespace tw

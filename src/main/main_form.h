@@ -35,9 +35,9 @@ class TAccMaskEdit;
 class TAccMemo;
 class TAccTrackBar;
 class TColorDrop;
-class TGridPanel;
+class GridPanel;
 class TPickForm;
-class TPickerButton;
+class PickerButton;
 class TTransCheckBox;
 struct ColorSideNames;
 struct SideHandlers;
@@ -119,16 +119,16 @@ private:
     // one routine from the names of each side.
     struct ColorSide {
         TAccGroupBox* group = nullptr;
-        TGridPanel* hexGrid = nullptr;
+        GridPanel* hexGrid = nullptr;
         QLabel* selectLabel = nullptr;
         TColorDrop* drop = nullptr;
-        TPickerButton* pickButton = nullptr;
+        PickerButton* pickButton = nullptr;
         QLabel* hexLabel = nullptr;
         TAccMaskEdit* hexEdit = nullptr;
-        TGridPanel* rgbGrid = nullptr;
+        GridPanel* rgbGrid = nullptr;
         TTransCheckBox* sync = nullptr;
         std::array<Channel, 3> rgb{};
-        TGridPanel* hsvGrid = nullptr;
+        GridPanel* hsvGrid = nullptr;
         std::array<Channel, 3> hsv{};
         QMenu* sampleMenu = nullptr;
         std::array<QAction*, 8> sampleItems{};

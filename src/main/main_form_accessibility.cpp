@@ -83,16 +83,16 @@ constexpr AccessibleEntry kEntries[] = {
 } // namespace
 
 void TMainForm::SetAccessibleNames() {
-    const auto control = [this](const char* name) -> acc::TAccControl* {
+    const auto control = [this](const char* name) -> acc::AccControl* {
         if (*name == '\0')
             return nullptr;
-        acc::TAccControl* found = acc::AccControlOf(findChild<QWidget*>(QLatin1String(name)));
+        acc::AccControl* found = acc::AccControlOf(findChild<QWidget*>(QLatin1String(name)));
         if (!found)
             throw std::logic_error(std::string("no accessible control ") + name);
         return found;
     };
     for (const AccessibleEntry& entry : kEntries) {
-        acc::TAccControl& target = *control(entry.control);
+        acc::AccControl& target = *control(entry.control);
         target.SetAccName(QString::fromUtf8(entry.name));
         target.SetCtrlNext(control(entry.next));
         target.SetCtrlPrev(control(entry.prev));

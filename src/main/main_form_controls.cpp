@@ -122,10 +122,10 @@ TAccEdit* NumberField(const QString& name) {
 // Rows of channels below firstRow, each label | slider | number field, named by the side's
 // letter and the channel's: lblFR, tbFR, FREdit.
 template <typename Channel>
-TGridPanel* SliderGrid(QWidget* parent, const QString& name, std::initializer_list<int> rows,
-                       int firstRow, char side, const char* letters,
-                       std::array<Channel, 3>& channels, const std::array<int, 3>& maxima) {
-    auto* grid = Named<TGridPanel>(parent, name, std::initializer_list<int>{26, 54, 20}, rows);
+GridPanel* SliderGrid(QWidget* parent, const QString& name, std::initializer_list<int> rows,
+                      int firstRow, char side, const char* letters,
+                      std::array<Channel, 3>& channels, const std::array<int, 3>& maxima) {
+    auto* grid = Named<GridPanel>(parent, name, std::initializer_list<int>{26, 54, 20}, rows);
     for (std::size_t i = 0; i < 3; ++i) {
         Channel& c = channels[i];
         const int row = firstRow + static_cast<int>(i);
@@ -208,14 +208,13 @@ TMainForm::ColorSide TMainForm::CreateColorSide(QWidget* parent, const ColorSide
     const auto grid = [&n](const char* kind) {
         return QStringLiteral("grd") + QLatin1Char(n.letter) + QLatin1String(kind);
     };
-    side.hexGrid =
-        Named<TGridPanel>(side.group, grid("Hex"), std::initializer_list<int>{50, 15, 35},
-                          std::initializer_list<int>{50, 50});
+    side.hexGrid = Named<GridPanel>(side.group, grid("Hex"), std::initializer_list<int>{50, 15, 35},
+                                    std::initializer_list<int>{50, 50});
     side.selectLabel =
         Named<QLabel>(nullptr, QLatin1String(n.selectLabel), QStringLiteral("Colour select:"));
     side.drop = Named<TColorDrop>(nullptr, n.drop);
     side.drop->SetActiveColor(n.color);
-    side.pickButton = Named<TPickerButton>(nullptr, n.pickButton);
+    side.pickButton = Named<PickerButton>(nullptr, n.pickButton);
     side.pickButton->SetDropDownMenu(side.sampleMenu);
     side.hexLabel = Named<QLabel>(nullptr, QLatin1String(n.hexLabel), QStringLiteral("Hex:"));
     side.hexEdit = Named<TAccMaskEdit>(nullptr, n.hexEdit);
@@ -389,7 +388,7 @@ void TMainForm::ConnectSide(const ColorSide& side, const SideHandlers& on) {
     }
     connect(side.dropAction, &QAction::triggered, this, on.dropExecute);
     connect(side.pickAction, &QAction::triggered, this, on.pickExecute);
-    TPickerButton* button = side.pickButton;
+    PickerButton* button = side.pickButton;
     connect(button, &QPushButton::clicked, this, [this, button] { btnForeClick(button); });
     for (int n = 1; n <= 8; ++n)
         connect(side.sampleItems[n - 1], &QAction::triggered, this,

@@ -87,7 +87,7 @@ int TMainForm::ArrangeColorGroups(const QFont& windowFont) {
         side->drop->setFixedHeight(h - 2 + kComboFrame);
         side->rgbGrid->setVisible(mnuRGBSlider->isChecked());
         side->hsvGrid->setVisible(mnuHSVSlider->isChecked());
-        for (TGridPanel* grid : {side->rgbGrid, side->hsvGrid})
+        for (GridPanel* grid : {side->rgbGrid, side->hsvGrid})
             grid->setGeometry(kGridLeft, grid->y(), gridWidth, 3 * gridHeight);
     }
     fore_.group->move(kForeGroupPlace);

@@ -12,29 +12,29 @@ constexpr int kArrowWidth = 14;
 constexpr int kIconSize = 20;
 } // namespace
 
-TPickerButton::TPickerButton(QWidget* parent) : TAccButton(parent) {
+PickerButton::PickerButton(QWidget* parent) : TAccButton(parent) {
     setIcon(QIcon(QStringLiteral(":/EYEDROPPER")));
     setIconSize(QSize(kIconSize, kIconSize));
 }
 
-QRect TPickerButton::ArrowRect() const {
+QRect PickerButton::ArrowRect() const {
     return QRect(width() - kArrowWidth, 0, kArrowWidth, height());
 }
 
-QSize TPickerButton::sizeHint() const {
+QSize PickerButton::sizeHint() const {
     const QSize button = TAccButton::sizeHint();
     return {button.width() + kArrowWidth, button.height()};
 }
 
-void TPickerButton::DropDown() {
-    if (!FDropDownMenu)
+void PickerButton::DropDown() {
+    if (!dropDownMenu_)
         return;
     setDown(true);
-    FDropDownMenu->exec(mapToGlobal(QPoint(0, height())));
+    dropDownMenu_->exec(mapToGlobal(QPoint(0, height())));
     setDown(false);
 }
 
-void TPickerButton::paintEvent(QPaintEvent* /*event*/) {
+void PickerButton::paintEvent(QPaintEvent* /*event*/) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
@@ -52,8 +52,8 @@ void TPickerButton::paintEvent(QPaintEvent* /*event*/) {
     painter.drawPrimitive(QStyle::PE_IndicatorArrowDown, indicator);
 }
 
-void TPickerButton::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && FDropDownMenu &&
+void PickerButton::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && dropDownMenu_ &&
         ArrowRect().contains(event->position().toPoint())) {
         DropDown();
         return;
@@ -61,7 +61,7 @@ void TPickerButton::mousePressEvent(QMouseEvent* event) {
     TAccButton::mousePressEvent(event);
 }
 
-void TPickerButton::keyPressEvent(QKeyEvent* event) {
+void PickerButton::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier) {
         DropDown();
         return;

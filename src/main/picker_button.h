@@ -9,14 +9,14 @@ class QMenu;
 
 namespace tw {
 
-class TPickerButton : public TAccButton {
+class PickerButton : public TAccButton {
     Q_OBJECT
 
 public:
-    explicit TPickerButton(QWidget* parent = nullptr);
+    explicit PickerButton(QWidget* parent = nullptr);
 
-    QMenu* DropDownMenu() const { return FDropDownMenu; }
-    void SetDropDownMenu(QMenu* menu) { FDropDownMenu = menu; }
+    QMenu* DropDownMenu() const { return dropDownMenu_; }
+    void SetDropDownMenu(QMenu* menu) { dropDownMenu_ = menu; }
     // Opens the drop-down menu below the button.
     void DropDown();
 
@@ -30,7 +30,7 @@ protected:
 private:
     QRect ArrowRect() const;
 
-    QMenu* FDropDownMenu = nullptr;
+    QMenu* dropDownMenu_ = nullptr;
 };
 
 } // namespace tw

@@ -4,21 +4,21 @@
 
 namespace tw {
 
-TConversionWorker::TConversionWorker(QImage source, int mode, QImage* result)
+ConversionWorker::ConversionWorker(QImage source, int mode, QImage* result)
     : BMP(std::move(source)), rBMP(result), Mode(mode) {
     // The thread object lives on the user-interface thread, so this arrives there, queued.
-    connect(this, &QThread::finished, this, &TConversionWorker::DeliverCompletion);
+    connect(this, &QThread::finished, this, &ConversionWorker::DeliverCompletion);
 }
 
-void TConversionWorker::Cancel() {
+void ConversionWorker::Cancel() {
     cancel_.store(true);
 }
 
-bool TConversionWorker::Cancelled() const {
+bool ConversionWorker::Cancelled() const {
     return cancel_.load();
 }
 
-void TConversionWorker::run() {
+void ConversionWorker::run() {
     try {
         ConvertImage();
     } catch (const std::exception& e) {
@@ -27,7 +27,7 @@ void TConversionWorker::run() {
     BMP = QImage();
 }
 
-void TConversionWorker::DeliverCompletion() {
+void ConversionWorker::DeliverCompletion() {
     wait(); // the thread has emitted its last signal; let it end before it is deleted
     emit Completed(failure_.isEmpty(), failure_);
     deleteLater();

@@ -13,7 +13,7 @@
 
 namespace tw {
 
-class TConversionWorker : public QThread {
+class ConversionWorker : public QThread {
     Q_OBJECT
 
 public:
@@ -34,7 +34,7 @@ signals:
     void Completed(bool resultAttached, const QString& failure);
 
 protected:
-    TConversionWorker(QImage source, int mode, QImage* result);
+    ConversionWorker(QImage source, int mode, QImage* result);
 
     // The conversion; runs on the worker thread. Throws for a failure before the conversion
     // loops (copying or converting the source, making the output).

@@ -119,7 +119,7 @@ void TfrmIMGConvert::CreateControls() {
     ScrollBox2->setFixedHeight(kTopStripHeight);
     ScrollBox2->setWidget(strip);
 
-    Image1 = new TImageView;
+    Image1 = new ImageView;
     Image1->setObjectName(QStringLiteral("Image1"));
     ScrollBox1 = new QScrollArea;
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));

@@ -16,10 +16,10 @@ class QScrollArea;
 namespace tw {
 
 class TAccComboBox;
-class TImageView;
+class ImageView;
 
 // The loaded file and its variants.
-struct TBMPs : TSimulatedImages {
+struct TBMPs : SimulatedImages {
     QString IMG; // full path of the loaded file
 };
 
@@ -42,7 +42,7 @@ public:
     QPushButton* btnSave;
     QPushButton* btnPreview;
     QScrollArea* ScrollBox1;
-    TImageView* Image1;
+    ImageView* Image1;
     QFileDialog* OpenDialog1;
     QFileDialog* SaveDialog1;
 

@@ -5,17 +5,17 @@
 
 namespace tw {
 
-TImageView::TImageView(QWidget* parent) : QWidget(parent) {
+ImageView::ImageView(QWidget* parent) : QWidget(parent) {
     setFixedSize(0, 0);
 }
 
-void TImageView::SetPicture(const QImage& picture) {
+void ImageView::SetPicture(const QImage& picture) {
     picture_ = picture;
     setFixedSize(picture_.size());
     update();
 }
 
-void TImageView::paintEvent(QPaintEvent* event) {
+void ImageView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.drawImage(event->rect(), picture_, event->rect());
 }

@@ -6,11 +6,11 @@
 
 namespace tw {
 
-class TImageView : public QWidget {
+class ImageView : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TImageView(QWidget* parent = nullptr);
+    explicit ImageView(QWidget* parent = nullptr);
 
     // Shows a copy of the picture (pixels shared until either side changes).
     void SetPicture(const QImage& picture);

@@ -8,8 +8,8 @@ namespace tw {
 IMG_Conv::IMG_Conv(
     QImage hBMP, QProgressBar* PB, int M, QImage* ResBMP,
     const std::function<void(bool resultAttached, const QString& failure)>& onTerminate)
-    : TConversionWorker(std::move(hBMP), M, ResBMP), Prog(PB), HasProgressBar(PB != nullptr) {
-    connect(this, &TConversionWorker::Completed, this, onTerminate);
+    : ConversionWorker(std::move(hBMP), M, ResBMP), Prog(PB), HasProgressBar(PB != nullptr) {
+    connect(this, &ConversionWorker::Completed, this, onTerminate);
     start();
 }
 

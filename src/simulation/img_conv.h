@@ -13,7 +13,7 @@
 
 namespace tw {
 
-class IMG_Conv final : public TConversionWorker {
+class IMG_Conv final : public ConversionWorker {
     Q_OBJECT
 
 public:

@@ -6,7 +6,7 @@
 namespace tw {
 
 IMG_Conv2::IMG_Conv2(QImage hBMP, int M, QImage* ResBMP)
-    : TConversionWorker(std::move(hBMP), M, ResBMP) {}
+    : ConversionWorker(std::move(hBMP), M, ResBMP) {}
 
 void IMG_Conv2::ConvertImage() {
     QImage source = Unshared24Bits(std::move(BMP));

@@ -7,7 +7,7 @@
 
 namespace tw {
 
-class IMG_Conv2 final : public TConversionWorker {
+class IMG_Conv2 final : public ConversionWorker {
     Q_OBJECT
 
 public:

@@ -17,7 +17,7 @@ constexpr SimulationMode kListModes[] = {
 
 } // namespace
 
-QImage& TSimulatedImages::Variant(SimulationMode mode) {
+QImage& SimulatedImages::Variant(SimulationMode mode) {
     switch (mode) {
     case SimulationMode::Grayscale:
         return G_BMP;

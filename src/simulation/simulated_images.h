@@ -21,7 +21,7 @@ namespace tw {
 constexpr std::int64_t kVariantBudgetBytes = std::int64_t{1} << 30;
 
 // Each image is null until produced.
-struct TSimulatedImages {
+struct SimulatedImages {
     QImage N_BMP; // the image itself ("Normal")
     QImage P_BMP; // protanopia
     QImage D_BMP; // deuteranopia

@@ -60,7 +60,7 @@ protected:
 
 TEST_F(AccBridge, NamesRolesAndStatesComeFromTheModel) {
     struct Case {
-        acc::TAccControl* control;
+        acc::AccControl* control;
         QAccessible::Role role;
     };
     const Case cases[] = {

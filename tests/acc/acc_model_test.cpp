@@ -23,10 +23,10 @@
 namespace tw {
 namespace {
 
+using acc::AccControl;
 using acc::HResult;
 using acc::NavDir;
 using acc::Role;
-using acc::TAccControl;
 using acc::Variant;
 namespace SelFlag = acc::SelFlag;
 
@@ -52,31 +52,31 @@ std::ostream& operator<<(std::ostream& out, const Answer& a) {
                << std::dec << ", " << a.value.pdispVal << "}";
 }
 
-Answer StateOf(const TAccControl& c, int child) {
+Answer StateOf(const AccControl& c, int child) {
     Answer a{HResult::Ok, I4(-1)};
     a.result = c.get_accState(child, a.value);
     return a;
 }
 
-Answer RoleAnswer(const TAccControl& c, int child) {
+Answer RoleAnswer(const AccControl& c, int child) {
     Answer a{HResult::Ok, I4(-1)};
     a.result = c.get_accRole(child, a.value);
     return a;
 }
 
-Answer Navigate(const TAccControl& c, NavDir direction, int start) {
+Answer Navigate(const AccControl& c, NavDir direction, int start) {
     Answer a{HResult::Ok, I4(-1)};
     a.result = c.accNavigate(direction, start, a.value);
     return a;
 }
 
-Answer HitTest(const TAccControl& c, QPoint screenPoint) {
+Answer HitTest(const AccControl& c, QPoint screenPoint) {
     Answer a{HResult::Ok, I4(-1)};
     a.result = c.accHitTest(screenPoint.x(), screenPoint.y(), a.value);
     return a;
 }
 
-QString ValueOf(const TAccControl& c, int child = 0) {
+QString ValueOf(const AccControl& c, int child = 0) {
     QString value = QStringLiteral("stale");
     c.get_accValue(child, value);
     return value;
@@ -115,7 +115,7 @@ protected:
     TAccComboBox* comboBox = new TAccComboBox(&window);
     TAccTrackBar* trackBar = new TAccTrackBar(&window);
 
-    std::vector<TAccControl*> All() const {
+    std::vector<AccControl*> All() const {
         return {button, colorButton, checkBox,    groupBox, memo,
                 edit,   maskEdit,    labeledEdit, comboBox, trackBar};
     }
@@ -124,7 +124,7 @@ protected:
 TEST_F(AccModel, StateWordsFollowTheLiveControl) {
     struct Case {
         const char* what;
-        std::function<TAccControl*()> arrange;
+        std::function<AccControl*()> arrange;
         int child;
         Answer expected;
     };
@@ -188,7 +188,7 @@ TEST_F(AccModel, StateWordsFollowTheLiveControl) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (TAccControl* control : All()) {
+        for (AccControl* control : All()) {
             control->Widget().setEnabled(true);
         }
         edit->setReadOnly(false);
@@ -201,7 +201,7 @@ TEST_F(AccModel, StateWordsFollowTheLiveControl) {
 
 TEST_F(AccModel, RolesPerClassAndChildId) {
     struct Case {
-        TAccControl* control;
+        AccControl* control;
         int child;
         Answer expected;
     };
@@ -289,9 +289,9 @@ TEST_F(AccModel, NavigationFollowsLinksOnlyWhenSet) {
     EXPECT_EQ(trackBar->CtrlLastChicl(), checkBox);
 
     // A control whose links are empty reaches nothing from itself.
-    const std::vector<TAccControl*> unlinked = {colorButton, checkBox,    memo,
-                                                maskEdit,    labeledEdit, groupBox};
-    for (TAccControl* control : unlinked) {
+    const std::vector<AccControl*> unlinked = {colorButton, checkBox,    memo,
+                                               maskEdit,    labeledEdit, groupBox};
+    for (AccControl* control : unlinked) {
         for (int d = 1; d <= 6; ++d) {
             SCOPED_TRACE(control->Widget().metaObject()->className() + std::to_string(d));
             EXPECT_EQ(Navigate(*control, NavDir(d), 0), (Answer{HResult::False, Variant{}}));
@@ -393,7 +393,7 @@ TEST_F(AccModel, GroupBoxSelectHandsTheFocusToItsFirstFocusableChild) {
 
 TEST_F(AccModel, SelectTakesTheFocusUnlessToldToRemoveTheSelection) {
     struct Case {
-        TAccControl* control;
+        AccControl* control;
         bool honoursRemove;
     };
     const Case cases[] = {{colorButton, false}, {edit, false},    {maskEdit, false},
@@ -548,13 +548,13 @@ TEST_F(AccModel, DescriptionHelpAndHelpTopic) {
     EXPECT_EQ(text, "Colours");
     EXPECT_EQ(groupBox->get_accDescription(1, text), HResult::False);
 
-    for (TAccControl* control : All()) {
+    for (AccControl* control : All()) {
         SetHint(control->Widget(), "F9|The dropdown is the F9 key.");
         control->SetAccHelpPath("help.chm");
         control->SetHelpContext(12);
     }
     struct Case {
-        TAccControl* control;
+        AccControl* control;
         bool helpForChildren;
         bool topicForChildren;
     };
@@ -611,7 +611,7 @@ TEST_F(AccModel, FocusSelectionParentAndLocation) {
 }
 
 TEST_F(AccModel, DispatchIsNotImplemented) {
-    for (TAccControl* control : All()) {
+    for (AccControl* control : All()) {
         EXPECT_EQ(control->GetTypeInfoCount(), HResult::NotImpl);
         EXPECT_EQ(control->GetTypeInfo(), HResult::NotImpl);
         EXPECT_EQ(control->GetIDsOfNames(), HResult::NotImpl);

@@ -33,7 +33,7 @@ TEST_F(ApplicationTest, TheControlsAnswerAccessibilityClients) {
     TAccButton button;
     button.SetAccName(QStringLiteral("Copy results"));
     QAccessibleInterface* answer = QAccessible::queryAccessibleInterface(&button);
-    ASSERT_NE(dynamic_cast<acc::TAccControlInterface*>(answer), nullptr);
+    ASSERT_NE(dynamic_cast<acc::AccControlInterface*>(answer), nullptr);
     EXPECT_EQ(answer->text(QAccessible::Name), "Copy results");
 }
 
@@ -56,7 +56,7 @@ TEST_F(ApplicationTest, AnEscapingErrorIsShownAndTheProgramGoesOn) {
 }
 
 // System colours are the desktop's, and follow it when its palette changes.
-TEST_F(ApplicationTest, SystemColoursFollowTheDesktopPalette) {
+TEST_F(ApplicationTest, SystemColorsFollowTheDesktopPalette) {
     const QPalette original = QApplication::palette();
     const TColor buttonFace = SystemColor(15);
     EXPECT_EQ(ColorToRGB(buttonFace), FromQColor(original.color(QPalette::Button)));

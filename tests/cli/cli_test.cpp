@@ -20,7 +20,7 @@ TEST(CliContrast, PrintsTheJustBelowReport) {
     EXPECT_EQ(run.err, "");
 }
 
-TEST(CliContrast, ColourBlindLinesWithCvd) {
+TEST(CliContrast, ColorBlindLinesWithCvd) {
     const CliRun run = RunCli("contrast 000000 ffffff --cvd");
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("\nNormal-The contrast ratio is: 21.0:1\nProtanopia-The contrast "

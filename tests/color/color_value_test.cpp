@@ -14,7 +14,7 @@ TEST(ColorToHex, WritesWebOrValueOrderWithLeadingZeros) {
     EXPECT_EQ(ColorToHex(0x00FFFFFF), "#FFFFFF");
 }
 
-TEST(ColorToHex, ResolvesSystemColourReference) {
+TEST(ColorToHex, ResolvesSystemColorReference) {
     EXPECT_EQ(ColorToHex(0xFF00000F), "#F0F0F0"); // button face, not "#0F0000"
     EXPECT_EQ(ColorToRGB(SystemColor(13)), ColorFromRGB(0x00, 0x78, 0xD7));
     EXPECT_EQ(ColorToRGB(SystemColor(200)), 0u);
@@ -74,7 +74,7 @@ TEST(HexToColor, InvalidTextRaisesWithTheTextAsPassed) {
     EXPECT_THROW(HexToColor(""), EConvertError);
 }
 
-TEST(HexToColor, ReadsBackEveryColourColorToHexWrote) {
+TEST(HexToColor, ReadsBackEveryColorColorToHexWrote) {
     std::mt19937 random(7);
     for (int i = 0; i < 200000; ++i) {
         const TColor value = static_cast<TColor>(random());

@@ -25,7 +25,7 @@ const DichromacyCase kCases[] = {
     {{128, 128, 128}, {{132, 127, 127}, {131, 126, 128}, {128, 127, 132}}},
 };
 
-TEST(DichromatColor, KnownColours) {
+TEST(DichromatColor, KnownColors) {
     for (const DichromacyCase& c : kCases) {
         for (int type = 0; type < 3; ++type) {
             const Expected& e = c.byType[type];
@@ -47,7 +47,7 @@ TEST(DichromatColor, OtherTypesBehaveAsTritanopia) {
     }
 }
 
-TEST(DichromatColor, ResolvesSystemColours) {
+TEST(DichromatColor, ResolvesSystemColors) {
     EXPECT_EQ(DichromatColor(SystemColor(15), Deuteranopia),
               DichromatColor(0x00F0F0F0, Deuteranopia));
 }
@@ -56,7 +56,7 @@ using SinglePixel = void (*)(std::uint8_t, std::uint8_t, std::uint8_t, std::uint
                              std::uint8_t&);
 
 // Every fourth value of each channel plus the ends: 262,144 colours per type.
-TEST(DichromacyRoutines, AllFiveAgreeOnASampleOfColours) {
+TEST(DichromacyRoutines, AllFiveAgreeOnASampleOfColors) {
     const SinglePixel single[3] = {&ProtanPixel, &DeutanPixel, &TritanPixel};
     for (int type = 0; type < 3; ++type) {
         for (int r = 0; r < 256; r += (r == 252 ? 3 : 4)) {

@@ -7,7 +7,7 @@
 namespace tw {
 namespace {
 
-TEST(RGBToHSV, SliderPositionsOfKnownColours) {
+TEST(RGBToHSV, SliderPositionsOfKnownColors) {
     struct Case {
         int r, g, b;
         HSVPositions positions;

@@ -33,7 +33,7 @@ TestImage RandomImage(int width, int height, int padding, unsigned seed) {
 }
 
 // Every colour once: 4096 x 4096 pixels, pixel i holding red i >> 16, green i >> 8, blue i.
-TestImage AllColours() {
+TestImage AllColors() {
     TestImage image(4096, 4096);
     for (std::uint32_t i = 0; i < (1u << 24); ++i) {
         std::uint8_t* pixel = image.bytes.data() + 3 * static_cast<std::size_t>(i);
@@ -68,8 +68,8 @@ const CancelFlag kNeverCancel{false};
 }
 
 // The per-pixel modes on every one of the 2^24 colours, converted in place as IMG_Conv does.
-TEST(ConvertImage, PointwiseModesEqualThePerPixelRoutinesForEveryColour) {
-    TestImage source = AllColours();
+TEST(ConvertImage, PointwiseModesEqualThePerPixelRoutinesForEveryColor) {
+    TestImage source = AllColors();
     for (SimulationMode mode : kSimulationModes) {
         if (mode == SimulationMode::Cataracts) {
             continue;

@@ -54,7 +54,7 @@ TEST(TintsAndShades, LeaveTheCallersRoundingModeAlone) {
     EXPECT_EQ(std::fegetround(), FE_TONEAREST);
 }
 
-TEST(TintsAndShades, ResolveSystemColoursFirst) {
+TEST(TintsAndShades, ResolveSystemColorsFirst) {
     // Button face is #F0F0F0 in the classic palette: never the index byte 0x0F.
     EXPECT_EQ(ColorToHex(ShadeColor(SystemColor(15), 1.0f, true)), "#F0F0F0");
 }
@@ -78,7 +78,7 @@ TEST(Palette, EachColumnRunsFromDarkToLight) {
     EXPECT_EQ(kPaletteColors[2], 0x000040u);
 }
 
-TEST(ColorToString, NamesKnownColoursAndWritesTheRestAsValues) {
+TEST(ColorToString, NamesKnownColorsAndWritesTheRestAsValues) {
     const std::pair<TColor, const char*> cases[] = {
         {0x0000FF, "clRed"},
         {0x808080, "clGray"},

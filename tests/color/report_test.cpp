@@ -32,7 +32,7 @@ TEST(BuildReport, JustBelowWordingAndVerdicts) {
     EXPECT_EQ(report.colorBlindLines[0], "Normal-The contrast ratio is: just below 4.5:1");
 }
 
-TEST(BuildReport, ColourBlindLinesNeverSayJustBelow) {
+TEST(BuildReport, ColorBlindLinesNeverSayJustBelow) {
     // Greys stay near-grey in every simulation, so some simulated ratios fall in the
     // just-below band too.
     const ContrastReport report = BuildReport(0x777777, 0xFFFFFF, ReportTexts{});

@@ -200,7 +200,7 @@ TEST_F(ColorButton, FocusRectangleSitsTwoPixelsInsideAndThreeWhileHeld) {
     QTest::keyRelease(button, Qt::Key_Space);
 }
 
-TEST(AccClrBtn, ShowsAndReportsItsPickerColourUnderTheMouse) {
+TEST(AccClrBtn, ShowsAndReportsItsPickerColorUnderTheMouse) {
     QWidget window;
     window.resize(100, 100);
     auto* button = new TAccClrBtn(&window);

@@ -56,7 +56,7 @@ protected:
     TJColorPickFrm2& popup = TJColorPickFrm2::Instance();
 };
 
-TEST_F(ColorDrop, OpeningMarksTheColourAndComputesTintsAndShades) {
+TEST_F(ColorDrop, OpeningMarksTheColorAndComputesTintsAndShades) {
     struct Case {
         const char* colour;
         QWidget* (*focused)(const TJColorPickFrm2&);
@@ -114,7 +114,7 @@ TEST_F(ColorDrop, OpensBelowTheDropDownInsteadOfItsList) {
     EXPECT_EQ(popup.pos(), other->mapToGlobal(QPoint(0, 22)));
 }
 
-TEST_F(ColorDrop, ChoosingAColourSetsTheDropDownThatOpenedIt) {
+TEST_F(ColorDrop, ChoosingAColorSetsTheDropDownThatOpenedIt) {
     QSignalSpy changes(drop, &TColorDrop::Changed);
     QSignalSpy otherChanges(other, &TColorDrop::Changed);
     Open(HexToColor("#FF0000"));
@@ -188,7 +188,7 @@ TEST_F(ColorDrop, EscapeAndLosingTheActivationCloseWithoutAChange) {
     EXPECT_EQ(changes.count(), opened);
 }
 
-TEST_F(ColorDrop, ColourDialogKeepsThePopupOpenUntilAChoice) {
+TEST_F(ColorDrop, ColorDialogKeepsThePopupOpenUntilAChoice) {
     QSignalSpy changes(drop, &TColorDrop::Changed);
     Open(0x123456);
     const int opened = static_cast<int>(changes.count());
@@ -227,13 +227,13 @@ TEST_F(ColorDrop, OtherAndFontActOnTheOneSharedPopup) {
     EXPECT_EQ(other->font().pointSize(), QFont().pointSize()) << "not the drop-down's own";
 }
 
-TEST_F(ColorDrop, DrawsASampleOfItsColourAndNoText) {
+TEST_F(ColorDrop, DrawsASampleOfItsColorAndNoText) {
     drop->SetActiveColor(HexToColor("#12ABEF"));
     const QImage image = drop->grab().toImage();
     EXPECT_EQ(image.pixelColor(30, 11), QColor(0x12, 0xAB, 0xEF));
 }
 
-TEST_F(ColorDrop, AccessibleValueIsTheHexColour) {
+TEST_F(ColorDrop, AccessibleValueIsTheHexColor) {
     QSignalSpy changes(drop, &TColorDrop::Changed);
     EXPECT_EQ(drop->put_accValue(0, "#FF8000"), acc::HResult::Ok);
     EXPECT_EQ(drop->ActiveColor(), 0x0080FFu);

@@ -202,26 +202,26 @@ TEST_F(ImageFiles, RefusesDamagedFiles) {
         try {
             c.read(path);
             ADD_FAILURE() << "read without complaint";
-        } catch (const EImageError& e) {
+        } catch (const ImageError& e) {
             const std::string message = e.what();
             EXPECT_NE(message.find(path.toStdString()), std::string::npos) << message;
             EXPECT_NE(message.find(c.reason), std::string::npos) << message;
         }
     }
-    EXPECT_THROW(ReadBmpFile(Path("missing.bmp")), EImageError);
+    EXPECT_THROW(ReadBmpFile(Path("missing.bmp")), ImageError);
 }
 
 TEST_F(ImageFiles, AFailedSaveLeavesNoFileAndTheOldOneUntouched) {
     const QImage image = ReadBmpFile(Converted("image.bmp", {}, "BMP3:"));
     const QString inMissingFolder = Path("no-such-folder/out.jpg");
-    EXPECT_THROW(WriteJpegFile(image, inMissingFolder), EImageError);
+    EXPECT_THROW(WriteJpegFile(image, inMissingFolder), ImageError);
     EXPECT_FALSE(QFile::exists(inMissingFolder));
 
     // An image libjpeg cannot encode fails before the existing file is touched.
     const QString existing = Path("existing.jpg");
     WriteJpegFile(image, existing);
     const QByteArray before = FileBytes(existing);
-    EXPECT_THROW(WriteJpegFile(QImage(), existing), EImageError);
+    EXPECT_THROW(WriteJpegFile(QImage(), existing), ImageError);
     EXPECT_EQ(FileBytes(existing), before);
     EXPECT_EQ(QDir(dir_.path()).entryList({"existing*"}, QDir::Files).size(), 1);
 }

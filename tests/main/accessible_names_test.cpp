@@ -13,7 +13,7 @@ using acc::Variant;
 
 class AccessibleNamesTest : public MainFormTest {
 protected:
-    static acc::TAccControl& Acc(QWidget* widget) { return *acc::AccControlOf(widget); }
+    static acc::AccControl& Acc(QWidget* widget) { return *acc::AccControlOf(widget); }
     // Where a navigation from the control leads: the target's name, or the result code.
     static std::string Navigate(QWidget* from, NavDir direction) {
         Variant end;
@@ -65,8 +65,8 @@ TEST_F(AccessibleNamesTest, LinksRunDownTheColumnsAcrossAndThroughTheResults) {
 
 TEST_F(AccessibleNamesTest, ThePickerButtonsNameTheirKeys) {
     TMainForm& f = Create();
-    for (const auto& [button, key] : {std::pair{Child<TPickerButton>(f, "sbtnFore"), "F11"},
-                                      std::pair{Child<TPickerButton>(f, "sbtnBack"), "F12"}}) {
+    for (const auto& [button, key] : {std::pair{Child<PickerButton>(f, "sbtnFore"), "F11"},
+                                      std::pair{Child<PickerButton>(f, "sbtnBack"), "F12"}}) {
         QString text;
         button->get_accDefaultAction(acc::ChildIdSelf, text);
         EXPECT_EQ(text, "Button Click");

@@ -43,7 +43,7 @@ TEST_F(EyedropperTest, DuringAPickOnlyThePickedSidesDropDownChanges) {
         // The main part of the split button, left of its menu arrow.
         {"the background's button",
          [](TMainForm& f) {
-             QTest::mouseClick(Child<TPickerButton>(f, "sbtnBack"), Qt::LeftButton, {},
+             QTest::mouseClick(Child<PickerButton>(f, "sbtnBack"), Qt::LeftButton, {},
                                QPoint(5, 5));
          },
          false, "BColor", "Edit2", "tbBR", "FJColor"},

@@ -34,16 +34,16 @@ TEST_F(LayoutTest, SliderOptionsStackTheGridsAndBothGroupsStayEqual) {
         SCOPED_TRACE(c.options);
         WriteFile(settings_, QByteArray("[Options]\r\n") + c.options + "\r\n");
         TMainForm& f = Show();
-        EXPECT_EQ(Child<TGridPanel>(f, "grdFRGB")->isVisible(), c.rgb);
-        EXPECT_EQ(Child<TGridPanel>(f, "grdBRGB")->isVisible(), c.rgb);
-        EXPECT_EQ(Child<TGridPanel>(f, "grdFHSV")->isVisible(), c.hsv);
-        EXPECT_EQ(Child<TGridPanel>(f, "grdBHSV")->isVisible(), c.hsv);
-        const QWidget* last = Child<TGridPanel>(f, "grdFHex");
+        EXPECT_EQ(Child<GridPanel>(f, "grdFRGB")->isVisible(), c.rgb);
+        EXPECT_EQ(Child<GridPanel>(f, "grdBRGB")->isVisible(), c.rgb);
+        EXPECT_EQ(Child<GridPanel>(f, "grdFHSV")->isVisible(), c.hsv);
+        EXPECT_EQ(Child<GridPanel>(f, "grdBHSV")->isVisible(), c.hsv);
+        const QWidget* last = Child<GridPanel>(f, "grdFHex");
         for (const QWidget* grid :
-             {Child<TGridPanel>(f, "grdFRGB"), Child<TGridPanel>(f, "grdFHSV")}) {
+             {Child<GridPanel>(f, "grdFRGB"), Child<GridPanel>(f, "grdFHSV")}) {
             if (grid->isVisible()) {
                 EXPECT_EQ(grid->y(), Bottom(last)) << grid->objectName().toStdString();
-                EXPECT_EQ(grid->height(), 3 * Child<TGridPanel>(f, "grdFHex")->height());
+                EXPECT_EQ(grid->height(), 3 * Child<GridPanel>(f, "grdFHex")->height());
                 last = grid;
             }
         }
@@ -52,10 +52,10 @@ TEST_F(LayoutTest, SliderOptionsStackTheGridsAndBothGroupsStayEqual) {
                   Child<TAccGroupBox>(f, "gbFore")
                       ->geometry()
                       .translated(Child<TAccGroupBox>(f, "gbFore")->width() + 6, 0));
-        EXPECT_EQ(Child<TGridPanel>(f, "grdBRGB")->geometry(),
-                  Child<TGridPanel>(f, "grdFRGB")->geometry());
-        EXPECT_EQ(Child<TGridPanel>(f, "grdBHSV")->geometry(),
-                  Child<TGridPanel>(f, "grdFHSV")->geometry());
+        EXPECT_EQ(Child<GridPanel>(f, "grdBRGB")->geometry(),
+                  Child<GridPanel>(f, "grdFRGB")->geometry());
+        EXPECT_EQ(Child<GridPanel>(f, "grdBHSV")->geometry(),
+                  Child<GridPanel>(f, "grdFHSV")->geometry());
         EXPECT_EQ(Child<TAccGroupBox>(f, "gbResNormal")->y(),
                   Bottom(Child<TAccGroupBox>(f, "gbFore")) + 5);
         EXPECT_EQ(f.centralWidget()->size(),
@@ -68,17 +68,17 @@ TEST_F(LayoutTest, F7AndF8ShowTheSliderGroupsAndTheWindowGrows) {
     TMainForm& f = Show();
     const int height = f.height();
     QTest::keyClick(&f, Qt::Key_F7);
-    EXPECT_TRUE(Child<TGridPanel>(f, "grdFRGB")->isVisible());
+    EXPECT_TRUE(Child<GridPanel>(f, "grdFRGB")->isVisible());
     QTest::keyClick(&f, Qt::Key_F8);
-    EXPECT_TRUE(Child<TGridPanel>(f, "grdBHSV")->isVisible());
-    EXPECT_EQ(Child<TGridPanel>(f, "grdFHSV")->y(), Bottom(Child<TGridPanel>(f, "grdFRGB")));
+    EXPECT_TRUE(Child<GridPanel>(f, "grdBHSV")->isVisible());
+    EXPECT_EQ(Child<GridPanel>(f, "grdFHSV")->y(), Bottom(Child<GridPanel>(f, "grdFRGB")));
     QTest::qWait(0);
-    EXPECT_EQ(f.height(), height + 6 * Child<TGridPanel>(f, "grdFHex")->height());
+    EXPECT_EQ(f.height(), height + 6 * Child<GridPanel>(f, "grdFHex")->height());
 }
 
 // "Colour select:" decides the width of the colour groups: 310 up to 125 pixels, else twice the
 // caption and 50.
-TEST_F(LayoutTest, AWideCaptionWidensTheColourGroups) {
+TEST_F(LayoutTest, AWideCaptionWidensTheColorGroups) {
     const struct {
         int points;
         const char* caption;
@@ -91,12 +91,12 @@ TEST_F(LayoutTest, AWideCaptionWidensTheColourGroups) {
         TMainForm& f = Show();
         const int w = TMainForm::MeasureText(c.caption, f.font()).width();
         const int expected = w <= 125 ? 310 : 2 * w + 50;
-        EXPECT_EQ(Child<TGridPanel>(f, "grdFHex")->width(), expected);
+        EXPECT_EQ(Child<GridPanel>(f, "grdFHex")->width(), expected);
         EXPECT_EQ(Child<TAccGroupBox>(f, "gbFore")->width(), expected + 17);
         EXPECT_EQ(f.centralWidget()->width(),
                   Child<TAccGroupBox>(f, "gbFore")->x() + 2 * (expected + 17) + 6 + 10);
         // Twice the text height and the point size.
-        EXPECT_EQ(Child<TGridPanel>(f, "grdFHex")->height(),
+        EXPECT_EQ(Child<GridPanel>(f, "grdFHex")->height(),
                   2 * (TMainForm::MeasureText(c.caption, f.font()).height() + c.points));
     }
 }
@@ -120,7 +120,7 @@ TEST_F(LayoutTest, TheCopyButtonFitsItsCaptionAndKeepsItsMinimumHeight) {
 
 TEST_F(LayoutTest, ResultFieldsSitBesideTheirIconsAndTheViewsShareOnePlace) {
     TMainForm& f = Show();
-    const int k = Child<TGridPanel>(f, "grdFHex")->height() / 2;
+    const int k = Child<GridPanel>(f, "grdFHex")->height() / 2;
     EXPECT_EQ(Child<TAccEdit>(f, "edtNormal_T")->height(), k);
     EXPECT_EQ(Child<TAccEdit>(f, "edtNormal_T")->x(), Right(Child<QLabel>(f, "Image1")) + 5);
     EXPECT_EQ(Child<QLabel>(f, "Image7")->y() + Child<QLabel>(f, "Image7")->height() / 2,

@@ -29,8 +29,8 @@ TEST_F(SettingsTest, WithoutSettingsFileEveryOptionTakesItsDefault) {
     EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(Child<QAction>(form, "mnuRGBSlider")->isChecked());
     EXPECT_FALSE(Child<QAction>(form, "mnuHSVSlider")->isChecked());
-    for (QWidget* grid : {Child<TGridPanel>(form, "grdFRGB"), Child<TGridPanel>(form, "grdBRGB"),
-                          Child<TGridPanel>(form, "grdFHSV"), Child<TGridPanel>(form, "grdBHSV")})
+    for (QWidget* grid : {Child<GridPanel>(form, "grdFRGB"), Child<GridPanel>(form, "grdBRGB"),
+                          Child<GridPanel>(form, "grdFHSV"), Child<GridPanel>(form, "grdBHSV")})
         EXPECT_TRUE(grid->isHidden()) << grid->objectName().toStdString();
     const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(form.x(), workArea.width() / 2 - form.width() / 2);
@@ -51,9 +51,9 @@ TEST_F(SettingsTest, StoredOptionsAreRestored) {
     EXPECT_EQ(form.pos(), QPoint(-300, 5000));
     EXPECT_TRUE(Child<QAction>(form, "mnuOnTop")->isChecked());
     EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_TRUE(Child<TGridPanel>(form, "grdFRGB")->isHidden());
-    EXPECT_FALSE(Child<TGridPanel>(form, "grdFHSV")->isHidden());
-    EXPECT_FALSE(Child<TGridPanel>(form, "grdBHSV")->isHidden());
+    EXPECT_TRUE(Child<GridPanel>(form, "grdFRGB")->isHidden());
+    EXPECT_FALSE(Child<GridPanel>(form, "grdFHSV")->isHidden());
+    EXPECT_FALSE(Child<GridPanel>(form, "grdBHSV")->isHidden());
 }
 
 TEST_F(SettingsTest, AFileInAnotherEncodingIsRewrittenAsUtf16LE) {
@@ -86,8 +86,8 @@ TEST_F(SettingsTest, ClosingWritesTheFiveOptionsAndKeepsEverythingElse) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     Child<QAction>(form, "mnuOnTop")->trigger();
     Child<QAction>(form, "mnuRGBSlider")->trigger();
-    EXPECT_FALSE(Child<TGridPanel>(form, "grdFRGB")->isHidden());
-    EXPECT_FALSE(Child<TGridPanel>(form, "grdBRGB")->isHidden());
+    EXPECT_FALSE(Child<GridPanel>(form, "grdFRGB")->isHidden());
+    EXPECT_FALSE(Child<GridPanel>(form, "grdBRGB")->isHidden());
     form.move(77, 88);
     EXPECT_TRUE(form.close());
     EXPECT_EQ(ReadFile(settings_), Utf16LE("; mine\r\n"

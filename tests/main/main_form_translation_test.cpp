@@ -66,8 +66,8 @@ TEST_F(TranslationTest, HintsGiveTheTooltipTheShortPartAndTheStatusBarTheLongPar
                                  "fore_edit=|Long only\n"
                                  "Copy_hint=No bar\n");
     const TMainForm& form = Create();
-    EXPECT_EQ(Child<TPickerButton>(form, "sbtnBack")->toolTip(), "F12");
-    EXPECT_EQ(Child<TPickerButton>(form, "sbtnBack")->statusTip(), "Pick the background");
+    EXPECT_EQ(Child<PickerButton>(form, "sbtnBack")->toolTip(), "F12");
+    EXPECT_EQ(Child<PickerButton>(form, "sbtnBack")->statusTip(), "Pick the background");
     EXPECT_EQ(Child<TAccMaskEdit>(form, "Edit1")->toolTip(), "");
     EXPECT_EQ(Child<TAccMaskEdit>(form, "Edit1")->statusTip(), "Long only");
     EXPECT_EQ(Child<TAccButton>(form, "btnCopyRes")->toolTip(), "No bar");

@@ -59,7 +59,7 @@ TEST_F(OptionsTest, AChosenFontIsAppliedStoredAndBoldensTheResultFields) {
         EXPECT_TRUE(field->font().bold()) << field->objectName().toStdString();
     EXPECT_EQ(Child<TAccLabeledEdit>(f, "edtNormal2")->font().pointSize(), 16);
     EXPECT_EQ(Child<TColorDrop>(f, "FJColor")->Font(), popupFont);
-    EXPECT_EQ(Child<TGridPanel>(f, "grdFHex")->width(),
+    EXPECT_EQ(Child<GridPanel>(f, "grdFHex")->width(),
               2 * TMainForm::MeasureText("Colour select:", f.font()).width() + 50);
     const IniFile settings(settings_);
     EXPECT_EQ(settings.ReadString("Font", "Name", ""), "DejaVu Sans");
@@ -145,7 +145,7 @@ TEST_F(OptionsTest, MenuShortcutsWinOverTheFocusedControl) {
     for (QWidget* focus : std::initializer_list<QWidget*>{
              Child<TAccMaskEdit>(f, "Edit1"), Child<TAccEdit>(f, "FREdit"),
              Child<TAccMemo>(f, "Memo1"), Child<TAccTrackBar>(f, "tbFR"),
-             Child<TColorDrop>(f, "FJColor"), Child<TPickerButton>(f, "sbtnFore")}) {
+             Child<TColorDrop>(f, "FJColor"), Child<PickerButton>(f, "sbtnFore")}) {
         for (const auto& item : items) {
             SCOPED_TRACE(focus->objectName().toStdString() + " " +
                          item.item->objectName().toStdString());
@@ -187,7 +187,7 @@ TEST_F(OptionsTest, FocusShowsTheControlsLongHintInTheStatusBar) {
               "The dropdown is the F10 key. Afterwards, please select the colour.");
     Child<TAccEdit>(f, "FREdit")->setFocus();
     EXPECT_EQ(Child<QStatusBar>(f, "StatusBar1")->currentMessage(), "");
-    EXPECT_EQ(Child<TPickerButton>(f, "sbtnBack")->toolTip(), "F12");
+    EXPECT_EQ(Child<PickerButton>(f, "sbtnBack")->toolTip(), "F12");
 }
 
 } // namespace

@@ -41,7 +41,7 @@ protected:
     }
 
     QMenu menu;
-    TPickerButton button;
+    PickerButton button;
 };
 
 TEST_F(PickerButtonTest, TheMainPartClicksAndTheArrowPartOpensTheMenu) {

@@ -30,7 +30,7 @@ Icon IconOf(const QLabel* image) {
 }
 
 // The fill and the text colour a field shows.
-std::pair<QColor, QColor> ColoursOf(const QLineEdit* field) {
+std::pair<QColor, QColor> ColorsOf(const QLineEdit* field) {
     return {field->palette().color(QPalette::Base), field->palette().color(QPalette::Text)};
 }
 
@@ -96,14 +96,14 @@ TEST_F(ResultPanelTest, EachPairFillsThePanel) {
         const QColor back = ToQColor(Child<TColorDrop>(f, "BColor")->ActiveColor());
         for (std::size_t i = 0; i < 4; ++i) {
             EXPECT_EQ(VerdictFields()[i]->text(), c.summaries[i]) << i;
-            EXPECT_EQ(ColoursOf(VerdictFields()[i]), std::pair(back, fore)) << i;
+            EXPECT_EQ(ColorsOf(VerdictFields()[i]), std::pair(back, fore)) << i;
             EXPECT_EQ(IconOf(Icons()[i]), c.icons[i]) << i;
         }
-        EXPECT_EQ(ColoursOf(Child<TAccLabeledEdit>(f, "edtNormal2")), std::pair(back, fore));
+        EXPECT_EQ(ColorsOf(Child<TAccLabeledEdit>(f, "edtNormal2")), std::pair(back, fore));
     }
 }
 
-TEST_F(ResultPanelTest, ColourBlindFieldsShowTheSimulatedPairInItsOwnColours) {
+TEST_F(ResultPanelTest, ColorBlindFieldsShowTheSimulatedPairInItsOwnColors) {
     TMainForm& f = Show();
     TypeOver(Child<TAccMaskEdit>(f, "Edit1"), "FF0000");
     TypeOver(Child<TAccMaskEdit>(f, "Edit2"), "00A000");
@@ -117,7 +117,7 @@ TEST_F(ResultPanelTest, ColourBlindFieldsShowTheSimulatedPairInItsOwnColours) {
         const QString ratio = QString::fromStdString(RatioText(ContrastRatio(fore, back)));
         const TAccLabeledEdit* field = fields[static_cast<std::size_t>(type)];
         EXPECT_EQ(field->text(), "The contrast ratio is: " + ratio);
-        EXPECT_EQ(ColoursOf(field), std::pair(ToQColor(back), ToQColor(fore)));
+        EXPECT_EQ(ColorsOf(field), std::pair(ToQColor(back), ToQColor(fore)));
     }
     EXPECT_EQ(Child<TAccLabeledEdit>(f, "edtNormal2")->LabelCaption(), "Normal");
     EXPECT_EQ(Child<TAccLabeledEdit>(f, "edtTrita")->LabelCaption(), "Tritanopia");
@@ -165,7 +165,7 @@ TEST_F(ResultPanelTest, TheCheckBoxAndF6SwitchTheSameTwoViews) {
     EXPECT_EQ(view(), std::tuple(true, true, true, false, true));
 }
 
-TEST_F(ResultPanelTest, CtrlAAloneSelectsAColourBlindField) {
+TEST_F(ResultPanelTest, CtrlAAloneSelectsAColorBlindField) {
     TMainForm& f = Show();
     Child<TTransCheckBox>(f, "chkblind")->click();
     for (TAccLabeledEdit* field :

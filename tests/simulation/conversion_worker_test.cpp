@@ -33,7 +33,7 @@ struct Outcome {
 };
 
 // Runs the event loop until the worker has been deleted, which it does after its completion.
-void AwaitEnd(const QPointer<TConversionWorker>& worker) {
+void AwaitEnd(const QPointer<ConversionWorker>& worker) {
     QEventLoop loop;
     QObject::connect(worker, &QObject::destroyed, &loop, &QEventLoop::quit);
     QTimer::singleShot(20000, &loop, &QEventLoop::quit);
@@ -63,7 +63,7 @@ TEST_F(ConversionWorkers, ConvertEveryModeAndReportOnTheUiThread) {
         const QImage expected = Converted(source, mode);
 
         Outcome conv;
-        QPointer<TConversionWorker> worker =
+        QPointer<ConversionWorker> worker =
             new IMG_Conv(source, nullptr, static_cast<int>(mode), &conv.result, Recorder(conv));
         AwaitEnd(worker);
         EXPECT_EQ(conv.result, expected);
@@ -72,7 +72,7 @@ TEST_F(ConversionWorkers, ConvertEveryModeAndReportOnTheUiThread) {
 
         Outcome conv2;
         auto* worker2 = new IMG_Conv2(source, static_cast<int>(mode), &conv2.result);
-        QObject::connect(worker2, &TConversionWorker::Completed, Recorder(conv2));
+        QObject::connect(worker2, &ConversionWorker::Completed, Recorder(conv2));
         worker = worker2;
         worker2->start();
         AwaitEnd(worker);
@@ -91,7 +91,7 @@ TEST_F(ConversionWorkers, ProgressStepsOncePerRowAfterTheFirst) {
             bar.setRange(0, height);
             bar.setValue(0);
             Outcome outcome;
-            QPointer<TConversionWorker> worker =
+            QPointer<ConversionWorker> worker =
                 new IMG_Conv(RandomImage(5, height, 2), &bar, static_cast<int>(mode),
                              &outcome.result, Recorder(outcome));
             AwaitEnd(worker);
@@ -121,8 +121,8 @@ TEST_F(ConversionWorkers, CancelledAtRandomPointsHandBackWhatTheyPromise) {
             QProgressBar bar; // the per-row round trips make the run long enough to interrupt
             bar.setRange(0, source.height());
             Outcome outcome;
-            QPointer<TConversionWorker> worker = new IMG_Conv(source, &bar, static_cast<int>(mode),
-                                                              &outcome.result, Recorder(outcome));
+            QPointer<ConversionWorker> worker = new IMG_Conv(source, &bar, static_cast<int>(mode),
+                                                             &outcome.result, Recorder(outcome));
             QTimer::singleShot(static_cast<int>(random() % 8), worker,
                                [worker] { worker->Cancel(); });
             AwaitEnd(worker);
@@ -150,8 +150,8 @@ TEST_F(ConversionWorkers, CancelledAtRandomPointsHandBackWhatTheyPromise) {
         Outcome outcome;
         auto* worker2 =
             new IMG_Conv2(source, static_cast<int>(SimulationMode::Protanopia), &outcome.result);
-        QObject::connect(worker2, &TConversionWorker::Completed, Recorder(outcome));
-        QPointer<TConversionWorker> worker = worker2;
+        QObject::connect(worker2, &ConversionWorker::Completed, Recorder(outcome));
+        QPointer<ConversionWorker> worker = worker2;
         if (trial == 0) {
             worker2->Cancel(); // before it even starts
         } else {
@@ -175,7 +175,7 @@ TEST_F(ConversionWorkers, AFailureBeforeConvertingIsReportedToTheCallerAndAttach
     outcome.result = RandomImage(2, 2, 5);
     const QImage before = outcome.result;
     const QString shown = test::MessageBoxTextOf([&] {
-        QPointer<TConversionWorker> worker =
+        QPointer<ConversionWorker> worker =
             new IMG_Conv(QImage(), nullptr, static_cast<int>(SimulationMode::Invert),
                          &outcome.result, Recorder(outcome));
         AwaitEnd(worker);

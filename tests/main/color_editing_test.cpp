@@ -11,7 +11,7 @@ namespace {
 
 using Rgb = std::array<int, 3>;
 
-class ColourEditingTest : public ShownMainFormTest {
+class ColorEditingTest : public ShownMainFormTest {
 protected:
     void SetUp() override {
         ShownMainFormTest::SetUp();
@@ -32,7 +32,7 @@ protected:
     }
 };
 
-TEST_F(ColourEditingTest, SyncMovesTheThreeSlidersTogetherOrNotAtAll) {
+TEST_F(ColorEditingTest, SyncMovesTheThreeSlidersTogetherOrNotAtAll) {
     const struct {
         const char* name;
         const char* start;
@@ -76,7 +76,7 @@ TEST_F(ColourEditingTest, SyncMovesTheThreeSlidersTogetherOrNotAtAll) {
     }
 }
 
-TEST_F(ColourEditingTest, WithoutSyncOneSliderMovesAlone) {
+TEST_F(ColorEditingTest, WithoutSyncOneSliderMovesAlone) {
     TMainForm& f = Show();
     TypeOver(Child<TAccMaskEdit>(f, "Edit1"), "0A141E");
     Press(Child<TAccTrackBar>(f, "tbFG"), Qt::Key_PageUp);
@@ -84,7 +84,7 @@ TEST_F(ColourEditingTest, WithoutSyncOneSliderMovesAlone) {
     EXPECT_EQ(Child<TAccMaskEdit>(f, "Edit1")->text(), "#0A1E1E");
 }
 
-TEST_F(ColourEditingTest, NumberFieldsAreClampedAndRewritten) {
+TEST_F(ColorEditingTest, NumberFieldsAreClampedAndRewritten) {
     TMainForm& f = Show();
     TypeOver(Child<TAccEdit>(f, "FREdit"), "300");
     EXPECT_EQ(RedOf(Fore()), 255);
@@ -108,7 +108,7 @@ TEST_F(ColourEditingTest, NumberFieldsAreClampedAndRewritten) {
     EXPECT_EQ(GreenOf(Fore()), 1);
 }
 
-TEST_F(ColourEditingTest, HexFieldTakesTheColourAtTheSixthValidDigit) {
+TEST_F(ColorEditingTest, HexFieldTakesTheColorAtTheSixthValidDigit) {
     TMainForm& f = Show();
     const auto evaluations = CountEvaluations(f);
     TypeOver(Child<TAccMaskEdit>(f, "Edit1"), "12345");
@@ -129,7 +129,7 @@ TEST_F(ColourEditingTest, HexFieldTakesTheColourAtTheSixthValidDigit) {
     EXPECT_EQ(Child<TAccMaskEdit>(f, "Edit2")->text(), "#ABCDEF");
 }
 
-TEST_F(ColourEditingTest, EnterInAHexFieldIsSwallowed) {
+TEST_F(ColorEditingTest, EnterInAHexFieldIsSwallowed) {
     TMainForm& f = Show();
     TypeOver(Child<TAccMaskEdit>(f, "Edit1"), "123456");
     QSignalSpy returns(Child<TAccMaskEdit>(f, "Edit1"), &QLineEdit::returnPressed);
@@ -141,7 +141,7 @@ TEST_F(ColourEditingTest, EnterInAHexFieldIsSwallowed) {
     EXPECT_EQ(evaluations->count(), 0);
 }
 
-TEST_F(ColourEditingTest, HueOfAGreyMovesOnlyTheHueField) {
+TEST_F(ColorEditingTest, HueOfAGreyMovesOnlyTheHueField) {
     TMainForm& f = Show();
     TypeOver(Child<TAccMaskEdit>(f, "Edit1"), "808080");
     const Rgb hsv = ForeHSVSliders();
@@ -153,7 +153,7 @@ TEST_F(ColourEditingTest, HueOfAGreyMovesOnlyTheHueField) {
     EXPECT_EQ(evaluations->count(), 3);
 }
 
-TEST_F(ColourEditingTest, HSVSlidersKeepTheUsersPositionsUntilAnotherControlChanges) {
+TEST_F(ColorEditingTest, HSVSlidersKeepTheUsersPositionsUntilAnotherControlChanges) {
     TMainForm& f = Show();
     TypeOver(Child<TAccEdit>(f, "FVEdit"), "100");
     TypeOver(Child<TAccEdit>(f, "FSEdit"), "50");
@@ -172,7 +172,7 @@ TEST_F(ColourEditingTest, HSVSlidersKeepTheUsersPositionsUntilAnotherControlChan
 }
 
 // A hex colour re-applied unchanged starts no change, so the next HSV move is still one.
-TEST_F(ColourEditingTest, AnUnchangedColourLeavesNoOriginBehind) {
+TEST_F(ColorEditingTest, AnUnchangedColorLeavesNoOriginBehind) {
     TMainForm& f = Show();
     TypeOver(Child<TAccMaskEdit>(f, "Edit1"), "808080");
     Press(Child<TAccMaskEdit>(f, "Edit1"), Qt::Key_Return);
@@ -183,7 +183,7 @@ TEST_F(ColourEditingTest, AnUnchangedColourLeavesNoOriginBehind) {
     EXPECT_EQ(Child<TAccEdit>(f, "FHEdit")->text(), "1");
 }
 
-TEST_F(ColourEditingTest, HueFieldIsClampedTo360) {
+TEST_F(ColorEditingTest, HueFieldIsClampedTo360) {
     TMainForm& f = Show();
     TypeOver(Child<TAccEdit>(f, "FVEdit"), "100");
     TypeOver(Child<TAccEdit>(f, "FSEdit"), "100");
@@ -193,7 +193,7 @@ TEST_F(ColourEditingTest, HueFieldIsClampedTo360) {
     EXPECT_EQ(Channels(Fore()), (Rgb{255, 0, 0}));
 }
 
-TEST_F(ColourEditingTest, EveryActionEvaluatesOnce) {
+TEST_F(ColorEditingTest, EveryActionEvaluatesOnce) {
     TMainForm& f = Show();
     const struct {
         const char* name;
@@ -234,7 +234,7 @@ TEST_F(ColourEditingTest, EveryActionEvaluatesOnce) {
     }
 }
 
-TEST_F(ColourEditingTest, FunctionKeysOpenThePalettesAndStartTheEyedropper) {
+TEST_F(ColorEditingTest, FunctionKeysOpenThePalettesAndStartTheEyedropper) {
     TMainForm& f = Show();
     TJColorPickFrm2& popup = TJColorPickFrm2::Instance();
     for (TColorDrop* drop : {Child<TColorDrop>(f, "FJColor"), Child<TColorDrop>(f, "BColor")}) {
