@@ -27,7 +27,7 @@ bool StartsWithPngSignature(const QString& path) {
 
 InputImage ReadPng(const QString& path) {
     const auto fail = [&path](const std::string& reason) {
-        throw EImageError("Cannot read " + Quoted(path) + ": " + reason);
+        throw ImageError("Cannot read " + Quoted(path) + ": " + reason);
     };
     if (QFileInfo(path).size() > kMaxImageFileBytes) {
         fail("The file is larger than 1 GiB.");
@@ -36,7 +36,7 @@ InputImage ReadPng(const QString& path) {
     reader.setAutoTransform(false);
     try {
         CheckImageSize(reader.size());
-    } catch (const EImageError& e) {
+    } catch (const ImageError& e) {
         fail(e.what());
     }
     // The size is checked above; the decoder's own, smaller limit would refuse what BMP and
@@ -84,12 +84,12 @@ void WritePng(const QImage& pixels, const QImage& alpha, const QString& path) {
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     if (image.isNull() || !writer.write(image)) {
-        throw EImageError("Cannot write " + Quoted(path) + ": " +
+        throw ImageError("Cannot write " + Quoted(path) + ": " +
                           writer.errorString().toStdString() + ".");
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        throw EImageError("Cannot write " + Quoted(path) + ": " + file.errorString().toStdString() +
+        throw ImageError("Cannot write " + Quoted(path) + ": " + file.errorString().toStdString() +
                           ".");
     }
 }
@@ -104,7 +104,7 @@ InputImage ReadInputImage(const QString& path) {
     if (file.open(QIODevice::ReadOnly)) {
         const QByteArray head = file.read(2);
         if (!head.isEmpty() && !head.startsWith("BM") && !head.startsWith("\xFF\xD8")) {
-            throw EImageError("Cannot read " + Quoted(path) +
+            throw ImageError("Cannot read " + Quoted(path) +
                               ": The file is neither a BMP, a JPEG nor a PNG image.");
         }
     }

@@ -12,7 +12,7 @@ struct InputImage {
     QImage alpha;  // Format_Alpha8 for a PNG with transparency; null otherwise
 };
 
-// BMP, JPEG or PNG, told apart by the file's first bytes. Throws EImageError.
+// BMP, JPEG or PNG, told apart by the file's first bytes. Throws ImageError.
 InputImage ReadInputImage(const QString& path);
 
 using ImageWriter = void (*)(const QImage& pixels, const QImage& alpha, const QString& path);

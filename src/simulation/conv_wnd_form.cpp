@@ -421,7 +421,7 @@ void TConvWndForm::CaptureAndConvert() {
 
 IMG_Conv2* TConvWndForm::StartWorker(QImage& slotImage, int mode, std::function<void()> handler) {
     auto* worker = new IMG_Conv2(std::exchange(slotImage, QImage()), mode, &slotImage);
-    connect(worker, &TConversionWorker::Completed, this,
+    connect(worker, &ConversionWorker::Completed, this,
             [handler = std::move(handler)] { handler(); });
     worker->start();
     return worker;

@@ -88,7 +88,7 @@ void TfrmSelList::CreateControls() {
     ScrollBox2->setFixedHeight(kTopStripHeight);
     ScrollBox2->setWidget(strip);
 
-    Image1 = Named<TImageView>("Image1", nullptr);
+    Image1 = Named<ImageView>("Image1", nullptr);
     ScrollBox1 = Named<QScrollArea>("ScrollBox1", nullptr);
     ScrollBox1->setWidget(Image1);
 

@@ -20,14 +20,14 @@ namespace tw {
 class TAccButton;
 class TAccComboBox;
 class TAccGroupBox;
-class TImageView;
+class ImageView;
 
 class TfrmSelList : public QDialog {
     Q_OBJECT
 
 public:
     // The captured window and its variants.
-    struct TBMPs : TSimulatedImages {
+    struct TBMPs : SimulatedImages {
         QString Title;                  // title of the captured window's entry
         platform::WindowId hWindow = 0; // the captured window; 0 before the first capture
     };
@@ -62,7 +62,7 @@ public:
     TAccButton* btnSave;
     TAccButton* btnPreview;
     QScrollArea* ScrollBox1;
-    TImageView* Image1;
+    ImageView* Image1;
     QFileDialog* SaveDialog1;
 
 protected:

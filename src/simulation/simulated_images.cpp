@@ -35,7 +35,7 @@ QImage& SimulatedImages::Variant(SimulationMode mode) {
     return N_BMP;
 }
 
-const QImage& TSimulatedImages::Recall(SimulationMode mode) {
+const QImage& SimulatedImages::Recall(SimulationMode mode) {
     const QImage& variant = Variant(mode);
     if (!variant.isNull()) {
         std::erase(shown_, mode);
@@ -44,7 +44,7 @@ const QImage& TSimulatedImages::Recall(SimulationMode mode) {
     return variant;
 }
 
-void TSimulatedImages::Keep(SimulationMode mode, QImage image) {
+void SimulatedImages::Keep(SimulationMode mode, QImage image) {
     Variant(mode) = std::move(image);
     std::erase(shown_, mode);
     shown_.push_back(mode);
@@ -79,7 +79,7 @@ void FillSimulationList(QComboBox* list) {
     list->addItem(GetTranslation(QStringLiteral("normal"), QStringLiteral("Normal")));
 }
 
-bool ConvertMode(TSimulatedImages& images, SimulationMode mode, QWidget* owner) {
+bool ConvertMode(SimulatedImages& images, SimulationMode mode, QWidget* owner) {
     std::optional<QImage> converted =
         TfrmProgress::Convert(owner, images.N_BMP, static_cast<int>(mode));
     if (!converted) {
@@ -89,7 +89,7 @@ bool ConvertMode(TSimulatedImages& images, SimulationMode mode, QWidget* owner) 
     return true;
 }
 
-const QImage* PreviewImage(TSimulatedImages& images, int listIndex, QWidget* owner) {
+const QImage* PreviewImage(SimulatedImages& images, int listIndex, QWidget* owner) {
     const std::optional<SimulationMode> mode = ModeOfListIndex(listIndex);
     if (!mode) {
         return &images.N_BMP;

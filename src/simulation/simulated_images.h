@@ -55,10 +55,10 @@ void FillSimulationList(QComboBox* list);
 
 // Converts N_BMP into the mode under the progress dialog, owned by owner, and keeps the result
 // as the mode's variant; false, with nothing changed, when the conversion was aborted.
-bool ConvertMode(TSimulatedImages& images, SimulationMode mode, QWidget* owner);
+bool ConvertMode(SimulatedImages& images, SimulationMode mode, QWidget* owner);
 
 // What Preview shows for an item of the list: N_BMP for Normal, the variant when it has been
 // made before, else the variant made now through ConvertMode. Null when that was aborted.
-const QImage* PreviewImage(TSimulatedImages& images, int listIndex, QWidget* owner);
+const QImage* PreviewImage(SimulatedImages& images, int listIndex, QWidget* owner);
 
 } // namespace tw

@@ -230,7 +230,7 @@ TEST_F(ImageFiles, AFailedSaveLeavesNoFileAndTheOldOneUntouched) {
 std::string ReadError(const QString& path) {
     try {
         ReadImageFile(path);
-    } catch (const EImageError& e) {
+    } catch (const ImageError& e) {
         return e.what();
     }
     return {};
@@ -287,7 +287,7 @@ TEST_F(ImageFiles, AFullDiskFailsTheSaveAndKeepsTheOldFile) {
         try {
             const test::FileSizeLimit limit(4096);
             write(large, path);
-        } catch (const EImageError& e) {
+        } catch (const ImageError& e) {
             error = e.what();
         }
         EXPECT_NE(error.find(path.toStdString()), std::string::npos) << error;

@@ -130,18 +130,18 @@ TEST_F(WindowListWindow, StartsWithItsTextsNamesAndLinks) {
     EXPECT_GE(window_->minimumWidth(), 696);
     EXPECT_EQ(window_->minimumHeight(), 500);
 
-    using acc::TAccControl;
-    TAccControl* gbWndList = window_->gbWndList;
-    TAccControl* ComboBox1 = window_->ComboBox1;
-    TAccControl* gbSimulation = window_->gbSimulation;
-    TAccControl* ComboBox2 = window_->ComboBox2;
-    TAccControl* btnSave = window_->btnSave;
-    TAccControl* btnPreview = window_->btnPreview;
+    using acc::AccControl;
+    AccControl* gbWndList = window_->gbWndList;
+    AccControl* ComboBox1 = window_->ComboBox1;
+    AccControl* gbSimulation = window_->gbSimulation;
+    AccControl* ComboBox2 = window_->ComboBox2;
+    AccControl* btnSave = window_->btnSave;
+    AccControl* btnPreview = window_->btnPreview;
     const struct {
-        TAccControl* control;
+        AccControl* control;
         const char* name;
         // next, prev, right, left, first child, last child
-        TAccControl* links[6];
+        AccControl* links[6];
     } expected[] = {
         {gbWndList,
          "WindowList Groupbox",
@@ -161,7 +161,7 @@ TEST_F(WindowListWindow, StartsWithItsTextsNamesAndLinks) {
     for (const auto& e : expected) {
         SCOPED_TRACE(e.name);
         EXPECT_EQ(e.control->AccName(), e.name);
-        const TAccControl* links[6] = {e.control->CtrlNext(),       e.control->CtrlPrev(),
+        const AccControl* links[6] = {e.control->CtrlNext(),       e.control->CtrlPrev(),
                                        e.control->CtrlRight(),      e.control->CtrlLeft(),
                                        e.control->CtrlFirstChild(), e.control->CtrlLastChicl()};
         for (int i = 0; i < 6; ++i)
