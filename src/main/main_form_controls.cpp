@@ -171,6 +171,7 @@ void TMainForm::CreateControls() {
 
     CreateMenus();
     SetAccessibleNames();
+    SetListenerTexts();
     ConnectHandlers();
 }
 
