@@ -216,8 +216,10 @@ void TAccControlInterface::doAction(const QString& name) {
     if (name == setFocusAction()) {
         Control().accSelect(SelFlag::TakeFocus, ChildIdSelf);
     } else if (name == ActionName() && PressesAsButton()) {
+        // As Qt's own buttons do: shown pressed, clicked a moment later, so the client's call
+        // returns before a click handler opens a modal window.
         if (widget()->isEnabled())
-            qobject_cast<QAbstractButton*>(widget())->click();
+            qobject_cast<QAbstractButton*>(widget())->animateClick();
     } else if (name == ActionName()) {
         Control().accDoDefaultAction(ChildIdSelf);
     }
