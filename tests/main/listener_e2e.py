@@ -195,6 +195,9 @@ def test_japanese_captions_are_descriptions(app):
         check(words in description, f"{name}: {description!r}")
     # The names themselves are the same in every language.
     check(app.find_all("Fore Red Slider", "slider"), "the English name")
+    # The result a listener is told is in their language too.
+    result = app.find(role="notification").name
+    check(result.startswith("21.0 対 1") and "合格(AAA)" in result, f"the result: {result!r}")
 
 
 if __name__ == "__main__":
