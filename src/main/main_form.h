@@ -77,6 +77,12 @@ public:
     // Sizes and places every control from the font, the captions and the slider options.
     void ArrangeControls();
 
+signals:
+    // The end of every evaluation; fields whose text stays are not rewritten, so this is the
+    // one sign of it.
+    void Evaluated();
+
+public:
     // The built-in caption of the eyedropper's n x n sample-size item.
     static QString SampleSizeCaption(int n);
     // The text's width on the font, and its height plus 2.

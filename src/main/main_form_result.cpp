@@ -120,6 +120,7 @@ double TMainForm::CalcColor() {
     for (const ColorSide* side : {&fore_, &back_})
         for (std::size_t i = 0; i < 3; ++i)
             *side->positions[i] = side->rgb[i].slider->value();
+    emit Evaluated();
     return RoundRatio(report.ratio);
 }
 
