@@ -2,16 +2,32 @@
 
 #include "acc/acc_control_interface.h"
 
-#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QWidget>
 
 namespace tw::acc {
 namespace {
 
+constexpr const char* kRoleProperty = "twDesktopRole";
+
+// Qt's object for a plain widget, with the role given to it.
+class RoleInterface : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    QAccessible::Role role() const override {
+        return static_cast<QAccessible::Role>(widget()->property(kRoleProperty).toInt());
+    }
+};
+
 // Qt asks once per class in an object's hierarchy; the first ask names the object's own class.
 QAccessibleInterface* FamilyInterface(const QString& /*className*/, QObject* object) {
-    AccControl* control = AccControlOf(qobject_cast<QWidget*>(object));
-    return control ? new AccControlInterface(*control) : nullptr;
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (AccControl* control = AccControlOf(widget))
+        return new AccControlInterface(*control);
+    if (widget && widget->property(kRoleProperty).isValid())
+        return new RoleInterface(widget);
+    return nullptr;
 }
 
 } // namespace
@@ -22,6 +38,10 @@ void InstallAccessibleBridge() {
         return true;
     }();
     (void)installed;
+}
+
+void SetDesktopRole(QWidget& widget, QAccessible::Role role) {
+    widget.setProperty(kRoleProperty, static_cast<int>(role));
 }
 
 } // namespace tw::acc

@@ -3,6 +3,7 @@
 #include "acc/acc_item_interface.h"
 #include "acc/acc_qt_mapping.h"
 
+#include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -84,7 +85,18 @@ QAccessible::State AccControlInterface::state() const {
 }
 
 QString AccControlInterface::text(QAccessible::Text t) const {
-    return QtText(Control(), ChildIdSelf, t).value_or(QAccessibleWidget::text(t));
+    const QString answer = QtText(Control(), ChildIdSelf, t).value_or(QAccessibleWidget::text(t));
+    if (!answer.isEmpty())
+        return answer;
+    // Where the model is silent, what the window gave the widget for listeners.
+    switch (t) {
+    case QAccessible::Name:
+        return widget()->accessibleName();
+    case QAccessible::Description:
+        return widget()->accessibleDescription();
+    default:
+        return answer;
+    }
 }
 
 void AccControlInterface::setText(QAccessible::Text t, const QString& text) {
@@ -158,7 +170,15 @@ void* AccControlInterface::interface_cast(QAccessible::InterfaceType type) {
     }
 }
 
+// A push button the model gives no default action is still pressed as a click presses it.
+bool AccControlInterface::PressesAsButton() const {
+    return Control().DefaultActionKind() == AccControl::DefaultAction::None &&
+           qobject_cast<QAbstractButton*>(widget()) != nullptr;
+}
+
 QString AccControlInterface::ActionName() const {
+    if (PressesAsButton())
+        return pressAction();
     switch (Control().DefaultActionKind()) {
     case AccControl::DefaultAction::Click:
         return pressAction();
@@ -195,6 +215,11 @@ QString AccControlInterface::localizedActionDescription(const QString& name) con
 void AccControlInterface::doAction(const QString& name) {
     if (name == setFocusAction()) {
         Control().accSelect(SelFlag::TakeFocus, ChildIdSelf);
+    } else if (name == ActionName() && PressesAsButton()) {
+        // As Qt's own buttons do: shown pressed, clicked a moment later, so the client's call
+        // returns before a click handler opens a modal window.
+        if (widget()->isEnabled())
+            qobject_cast<QAbstractButton*>(widget())->animateClick();
     } else if (name == ActionName()) {
         Control().accDoDefaultAction(ChildIdSelf);
     }

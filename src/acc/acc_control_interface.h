@@ -5,7 +5,8 @@
 //
 // The value is a number for sliders and text for the others. Where the model has no answer
 // the desktop needs (a push button's location, whether a widget is shown, a slider's range,
-// the caret of a text), the widget gives it.
+// the caret of a text), the widget gives it; so do its accessible name and description where
+// the model's are empty.
 
 #include "acc/acc_control.h"
 
@@ -71,6 +72,7 @@ private:
     AccControl& Control() const;
     QString Value() const;
     QString ActionName() const;
+    bool PressesAsButton() const;
     bool IsTextRole() const;
 
     // The list items handed out as children, by child id; the cache owns them.

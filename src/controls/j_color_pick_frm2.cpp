@@ -1,5 +1,7 @@
 #include "controls/j_color_pick_frm2.h"
 
+#include "acc/acc_bridge.h"
+#include "color/color_name.h"
 #include "color/palette.h"
 #include "controls/acc_clr_btn.h"
 #include "controls/hint.h"
@@ -23,10 +25,16 @@ constexpr int kMargin = 5;
 constexpr int kButtonSize = 20;
 constexpr int kShadeTop = 160;
 
-// The button stands for the colour, keeps it under the mouse and names it in its hint.
-void ShowColor(TAccClrBtn& button, TColor color) {
+// The button stands for the colour, keeps it under the mouse and names it in its hint and,
+// for listeners, by name and hex; kind is "Tint" or "Shade" for the buttons of the current
+// colour.
+void ShowColor(TAccClrBtn& button, TColor color, const char* kind = nullptr) {
     button.SetPickerColor(color);
     SetHint(button, QString::fromStdString(ColorToHex(color)));
+    button.setAccessibleName(
+        kind ? QStringLiteral("%1, %2").arg(QLatin1String(kind),
+                                            QString::fromStdString(ColorToHex(color)))
+             : QString::fromStdString(SpokenColorName(color)));
 }
 
 } // namespace
@@ -43,6 +51,9 @@ TJColorPickFrm2& TJColorPickFrm2::Instance() {
 TJColorPickFrm2::TJColorPickFrm2()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       BtnOther(nullptr), ColorDialog1(new QColorDialog(Qt::black, this)) {
+    // For listeners: a named dialog, not a nameless filler.
+    acc::SetDesktopRole(*this, QAccessible::Dialog);
+    setAccessibleName(QStringLiteral("Colour palette"));
     setAutoFillBackground(true);
     SetBackground(clBlack);
     setFixedSize(kClientSize);
@@ -99,7 +110,7 @@ void TJColorPickFrm2::SetPickColor(TColor value) {
     const std::array<TColor, 10> shades = TintsAndShades(value);
     for (std::size_t j = 0; j < shades.size(); ++j) {
         TAccClrBtn& button = *arBtns2.at(j);
-        ShowColor(button, shades.at(j));
+        ShowColor(button, shades.at(j), kShadeSteps.at(j).towardWhite ? "Tint" : "Shade");
         if (!marked && shades.at(j) == value) {
             button.setFocus();
         }

@@ -12,12 +12,15 @@
 
 #include "color/color_value.h"
 
+#include <QHash>
 #include <QMainWindow>
+#include <QSet>
 #include <QStringList>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 class QAction;
 class QLabel;
@@ -26,6 +29,9 @@ class QStatusBar;
 
 namespace tw {
 
+namespace acc {
+class Announcer;
+}
 class IniFile;
 class TAccButton;
 class TAccEdit;
@@ -72,6 +78,12 @@ public:
     // Sizes and places every control from the font, the captions and the slider options.
     void ArrangeControls();
 
+signals:
+    // The end of every evaluation; fields whose text stays are not rewritten, so this is the
+    // one sign of it.
+    void Evaluated();
+
+public:
     // The built-in caption of the eyedropper's n x n sample-size item.
     static QString SampleSizeCaption(int n);
     // The text's width on the font, and its height plus 2.
@@ -146,6 +158,12 @@ private:
     void ConnectHandlers();
     void ConnectSide(const ColorSide& side, const SideHandlers& handlers);
     void SetAccessibleNames();
+    // For screen readers (main_form_listeners.cpp): names the model leaves empty, captions in
+    // the interface's language as descriptions, the settled result announced.
+    void SetListenerTexts();
+    void DescribeForListeners(const QHash<QString, QString>& texts,
+                              const QSet<QString>& translated);
+    void AnnounceResult(double ratio, const std::array<std::string, 4>& summaries);
 
     // Life (main_form.cpp).
     void FormCreate(const QString& executablePath);
@@ -249,6 +267,7 @@ private:
     TTransCheckBox* chkblind;
     TAccButton* btnCopyRes;
     QStatusBar* StatusBar1;
+    acc::Announcer* ResultAnnouncer = nullptr;
 
     // Menus.
     QMenu* mnuOptions;

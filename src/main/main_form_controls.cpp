@@ -172,6 +172,7 @@ void TMainForm::CreateControls() {
 
     CreateMenus();
     SetAccessibleNames();
+    SetListenerTexts();
     ConnectHandlers();
 }
 

@@ -10,6 +10,7 @@
 #include "controls/acc_track_bar.h"
 #include "controls/color_drop.h"
 #include "controls/trans_check_box.h"
+#include "main/changed_text.h"
 #include "picker/pick_form.h"
 
 #include <QAction>
@@ -119,7 +120,7 @@ void TMainForm::SetChannels(const ColorSide& side, TColor color) {
     const TColor rgb = ColorToRGB(color);
     const std::array<int, 3> channels = {RedOf(rgb), GreenOf(rgb), BlueOf(rgb)};
     for (std::size_t i = 3; i-- > 0;)
-        side.rgb[i].edit->setText(QString::number(channels[i]));
+        SetChangedText(*side.rgb[i].edit, QString::number(channels[i]));
     for (std::size_t i = 0; i < 3; ++i)
         side.rgb[i].slider->setValue(channels[i]);
     // After a change from an HSV slider the sliders keep the user's positions.
@@ -138,7 +139,7 @@ void TMainForm::SetColorValues() {
         SetChannels(*side, side->drop->ActiveColor());
     for (const ColorSide* side : {&fore_, &back_})
         for (const Channel& channel : side->hsv)
-            channel.edit->setText(QString::number(channel.slider->value()));
+            SetChangedText(*channel.edit, QString::number(channel.slider->value()));
 }
 
 void TMainForm::mnuHexClick() {

@@ -13,6 +13,7 @@
 #include "controls/qt_color.h"
 #include "controls/trans_check_box.h"
 #include "i18n/translation.h"
+#include "main/changed_text.h"
 #include "settings/ini_file.h"
 
 #include <QAction>
@@ -86,7 +87,7 @@ double TMainForm::CalcColor() {
         BuildReport(fore, back, texts, QLocale().decimalPoint().toStdString());
 
     for (const ColorSide* side : {&fore_, &back_})
-        side->hexEdit->setText(FromStd(ColorToHex(side->drop->ActiveColor())));
+        SetChangedText(*side->hexEdit, FromStd(ColorToHex(side->drop->ActiveColor())));
     SetColorValues();
 
     const std::array<TAccEdit*, 4> verdictFields = {edtNormal_T, edtNormal_T2, edtNormal_LT,
@@ -99,17 +100,19 @@ double TMainForm::CalcColor() {
     Image8->setPixmap(ResultIcon(v.largeTextAA));
     Image9->setPixmap(ResultIcon(v.largeTextAAA));
     for (std::size_t i = 0; i < verdictFields.size(); ++i)
-        verdictFields[i]->setText(FromStd(report.summaries[i]));
+        SetChangedText(*verdictFields[i], FromStd(report.summaries[i]));
 
     Paint(*edtNormal2, back, fore);
-    edtNormal2->setText(FromStd(report.ratioLine));
-    Memo1->setPlainText(FromStd(JoinLines(report.reportLines, "\n")));
+    SetChangedText(*edtNormal2, FromStd(report.ratioLine));
+    SetChangedText(*Memo1, FromStd(JoinLines(report.reportLines, "\n")));
     const std::array<TAccLabeledEdit*, 3> simulatedFields = {edtProta, edtDeutera, edtTrita};
     for (std::size_t type = 0; type < simulatedFields.size(); ++type) {
         const SimulatedPair& pair = report.simulations[type];
         Paint(*simulatedFields[type], pair.background, pair.foreground);
-        simulatedFields[type]->setText(FromStd(pair.ratioLine));
+        SetChangedText(*simulatedFields[type], FromStd(pair.ratioLine));
     }
+
+    AnnounceResult(report.ratio, report.summaries);
 
     // The end of the change: the next control that changes starts a new one.
     iEventCtrl = kNoOrigin;
@@ -117,6 +120,7 @@ double TMainForm::CalcColor() {
     for (const ColorSide* side : {&fore_, &back_})
         for (std::size_t i = 0; i < 3; ++i)
             *side->positions[i] = side->rgb[i].slider->value();
+    emit Evaluated();
     return RoundRatio(report.ratio);
 }
 

@@ -148,12 +148,18 @@ void TMainForm::ApplyTranslation(bool initial) {
                          {fore_.sampleItems[n - 1], back_.sampleItems[n - 1]}});
 
     const IniFile file(TranslationPath(), IniFile::Encoding::Utf8);
+    QHash<QString, QString> texts;
+    QSet<QString> translated; // keys whose text differs from the built-in English
     for (const TranslatedText& row : table) {
         const QString text = file.ReadString(QStringLiteral("Translations"), row.key, row.builtIn);
         for (const TextTarget& target : row.targets)
             target(text);
+        texts.insert(row.key, text);
+        if (text != row.builtIn)
+            translated.insert(row.key);
     }
     suggestions->Translate();
+    DescribeForListeners(texts, translated);
 
     CalcColor();
     // Captions change the sizes of labels and buttons.

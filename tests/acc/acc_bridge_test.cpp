@@ -1,6 +1,7 @@
 // What Qt's accessibility (and so AT-SPI) sees of the family controls.
 
 #include "acc/acc_bridge.h"
+#include "acc/announcer.h"
 #include "controls/acc_button.h"
 #include "controls/acc_clr_btn.h"
 #include "controls/acc_combo_box.h"
@@ -164,9 +165,59 @@ TEST_F(AccBridge, ActionsAreTheDefaultActionAndTakingTheFocus) {
     Interface(trackBar)->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
     EXPECT_TRUE(trackBar->hasFocus());
 
-    // The push button has no default action.
-    EXPECT_EQ(Interface(button)->actionInterface()->actionNames(),
-              QStringList{QAccessibleActionInterface::setFocusAction()});
+    // The model gives the push button no default action; the desktop still presses it, as a
+    // click does, but a disabled button stays unpressed.
+    QAccessibleActionInterface* buttonActions = Interface(button)->actionInterface();
+    EXPECT_EQ(buttonActions->actionNames(),
+              (QStringList{QAccessibleActionInterface::pressAction(),
+                           QAccessibleActionInterface::setFocusAction()}));
+    QSignalSpy buttonClicks(button, &QPushButton::clicked);
+    buttonActions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(buttonClicks.wait(1000));
+    button->setEnabled(false);
+    buttonActions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(buttonClicks.wait(300));
+    EXPECT_EQ(buttonClicks.count(), 1);
+}
+
+TEST_F(AccBridge, TheWidgetsTextsFillInWhereTheModelIsSilent) {
+    QAccessibleInterface* edit = Interface(groupEdit);
+    groupEdit->SetAccName("");
+    groupEdit->setAccessibleName("Foreground Hue");
+    groupEdit->setAccessibleDescription("Vordergrund, Farbton");
+    EXPECT_EQ(edit->text(QAccessible::Name), "Foreground Hue");
+    EXPECT_EQ(edit->text(QAccessible::Description), "Vordergrund, Farbton");
+    // The model's own texts win, and its value stays the text.
+    groupEdit->SetAccName("Fore Hue Edit");
+    groupEdit->SetAccDesc("Hue of the text colour");
+    groupEdit->setText("120");
+    EXPECT_EQ(edit->text(QAccessible::Name), "Fore Hue Edit");
+    EXPECT_EQ(edit->text(QAccessible::Description), "Hue of the text colour");
+    EXPECT_EQ(edit->text(QAccessible::Value), "120");
+    QString modelName;
+    groupEdit->SetAccName("");
+    groupEdit->get_accName(acc::ChildIdSelf, modelName);
+    EXPECT_TRUE(modelName.isEmpty()) << "the model keeps its empty name";
+}
+
+TEST_F(AccBridge, AnnouncesOnceAfterTheChangesSettle) {
+    acc::Announcer announcer(&window, std::chrono::milliseconds(50));
+    QSignalSpy announced(&announcer, &acc::Announcer::Announced);
+    announcer.SetQuietly("21.0 to 1");
+    EXPECT_EQ(Interface(&announcer)->role(), QAccessible::Notification);
+    EXPECT_EQ(Interface(&announcer)->text(QAccessible::Name), "21.0 to 1");
+    for (const char* text : {"20.9 to 1", "20.8 to 1", "20.7 to 1"})
+        announcer.Post(text);
+    ASSERT_TRUE(announced.wait(1000));
+    EXPECT_FALSE(announced.wait(200));
+    EXPECT_EQ(announced.count(), 1);
+    EXPECT_EQ(announced.at(0).at(0).toString(), "20.7 to 1");
+    EXPECT_EQ(Interface(&announcer)->text(QAccessible::Name), "20.7 to 1");
+    // Back where it was before the last announcement, or the same again: nothing new.
+    announcer.Post("20.8 to 1");
+    announcer.Post("20.7 to 1");
+    EXPECT_FALSE(announced.wait(200));
+    EXPECT_EQ(announced.count(), 1);
 }
 
 TEST_F(AccBridge, ChildrenAreChildControlsOrListItems) {

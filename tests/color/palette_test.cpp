@@ -1,3 +1,4 @@
+#include "color/color_name.h"
 #include "color/color_to_string.h"
 #include "color/contrast.h"
 #include "color/palette.h"
@@ -96,6 +97,28 @@ TEST(ColorToString, NamesKnownColorsAndWritesTheRestAsValues) {
     for (const auto& [color, text] : cases) {
         EXPECT_EQ(ColorToString(color), text);
     }
+}
+
+TEST(SpokenColorName, NamesBasicColoursAndAlwaysCarriesTheHex) {
+    const std::pair<TColor, const char*> cases[] = {
+        {ColorFromRGB(0xFF, 0x00, 0x00), "Red, #FF0000"},
+        {ColorFromRGB(0x80, 0x80, 0x80), "Grey, #808080"},
+        {ColorFromRGB(0x00, 0x00, 0x80), "Navy, #000080"},
+        {ColorFromRGB(0xFF, 0xFF, 0xFF), "White, #FFFFFF"},
+        // Stored blue-high: $400000 is dark blue, no plain name.
+        {0x400000, "#000040"},
+        {ColorFromRGB(0xFF, 0x40, 0x40), "#FF4040"},
+    };
+    for (const auto& [color, expected] : cases)
+        EXPECT_EQ(SpokenColorName(color), expected);
+    int named = 0;
+    for (TColor color : kPaletteColors) {
+        const std::string spoken = SpokenColorName(color);
+        EXPECT_EQ(spoken.substr(spoken.size() - 7), ColorToHex(color)) << spoken;
+        named += PlainColorName(color).empty() ? 0 : 1;
+    }
+    // Each of the sixteen basic web colours is in the palette once.
+    EXPECT_EQ(named, 16);
 }
 
 } // namespace

@@ -135,8 +135,10 @@ def test_every_control_reads_as_designed(app):
     check_equal(
         actions(app.find("Red sample", "push button"))[0], ("Press", "Pick red", "F12"),
         "the colour button's default action")
-    picker_actions = [a[0] for a in actions(app.find("Foreground Colour picker", "push button"))]
-    check_equal(picker_actions, ["SetFocus"], "a push button without default action")
+    # The model gives a push button no default action; the desktop still gets the press.
+    picker_actions = actions(app.find("Foreground Colour picker", "push button"))
+    check_equal([a[0] for a in picker_actions], ["Press", "SetFocus"], "the picker's actions")
+    check_equal(picker_actions[0], ("Press", "Button Click", "F11"), "the picker's press")
 
     simulation = app.find("Simulation", "combo box")
     items = [simulation.getChildAtIndex(i) for i in range(simulation.childCount)]

@@ -38,10 +38,9 @@ protected:
         return {RedOf(color), GreenOf(color), BlueOf(color)};
     }
 
-    // Counts evaluations: every one of them writes the report anew.
+    // Counts evaluations.
     static std::unique_ptr<QSignalSpy> CountEvaluations(const TMainForm& form) {
-        return std::make_unique<QSignalSpy>(Child<TAccMemo>(form, "Memo1"),
-                                            &QPlainTextEdit::textChanged);
+        return std::make_unique<QSignalSpy>(&form, &TMainForm::Evaluated);
     }
 };
 

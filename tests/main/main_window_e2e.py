@@ -49,9 +49,9 @@ def test_every_control_has_its_designed_name_and_role(app):
         found = app.find_all(name=name)
         check(found, f"no control named {name!r}")
         check_equal([a.getRoleName() for a in found], [role], f"the role of {name!r}")
-    # The Sync boxes and the HSV number fields carry no name of their own.
+    # The Sync boxes and the HSV number fields, unnamed in the model, get names for listeners.
     unnamed = [a.getRoleName() for a in app.find_all(name="") if a.getRoleName() in (TEXT, CHECK)]
-    check_equal(sorted(unnamed), [CHECK] * 2 + [TEXT] * 6, "the unnamed controls")
+    check_equal(unnamed, [], "the unnamed controls")
     shortcut = app.find("Foreground Colour picker", BUTTON).queryAction()
     check_equal(shortcut.getKeyBinding(0), "F11", "the picker's key")
 
