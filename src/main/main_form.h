@@ -104,6 +104,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -150,6 +152,9 @@ private:
     void FormCreate(const QString& executablePath);
     void ReadSettings(const IniFile& settings);
     void FormCloseQuery();
+    void KeepOnScreen();
+    // Until the window manager has framed the window, its outer size is not known.
+    bool framePending_ = true;
     // Opens the settings file, lets write change it and saves it; nothing without a settings file.
     void UpdateSettings(const std::function<void(IniFile&)>& write) const;
 

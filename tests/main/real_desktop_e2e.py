@@ -1,0 +1,246 @@
+"""The main window on a real window manager: where it opens and stays, typing inside its fields,
+its verdict fields in every shipped language, with openbox on Xvfb, real keys from xdotool and
+the monitors with-desktop.sh sets up (XVFB_SCREENS).
+
+    with-desktop.sh /usr/bin/python3 real_desktop_e2e.py PATH/TO/tintwise [TEST...]
+"""
+
+import os
+import re
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+
+from atspi_harness import App, TestFailure, check, check_equal, states, text_of, wait_for  # noqa: E402
+from desktop import Screenshot, wait_until, write_settings, xdotool  # noqa: E402
+
+import pyatspi  # noqa: E402
+
+TEXT = "text"
+PROGRAM = sys.argv[1]
+
+
+# --- The desktop ---------------------------------------------------------------------------
+
+def monitors():
+    """Each monitor as (x, y, width, height), from RandR."""
+    found = []
+    for line in subprocess.run(["xrandr", "--listmonitors"], capture_output=True, text=True,
+                               check=True).stdout.splitlines()[1:]:
+        m = re.search(r"(\d+)/\d+x(\d+)/\d+\+(\d+)\+(\d+)", line)
+        if m:
+            w, h, x, y = map(int, m.groups())
+            found.append((x, y, w, h))
+    return found
+
+
+def main_window():
+    ids = xdotool("search", "--sync", "--onlyvisible", "--name", "^Tintwise$").split()
+    return ids[0]
+
+
+def frame_rect(window):
+    """The window's outer frame on the desktop as (x, y, width, height): the client area grown
+    by the frame extents the window manager reports."""
+    info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True,
+                          check=True).stdout
+    field = lambda name: int(re.search(name + r":\s+(-?\d+)", info).group(1))  # noqa: E731
+    extents = subprocess.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"], capture_output=True,
+                             text=True, check=True).stdout
+    left, right, top, bottom = map(int, re.findall(r"\d+", extents.split("=")[-1]))
+    return (field("Absolute upper-left X") - left, field("Absolute upper-left Y") - top,
+            field("Width") + left + right, field("Height") + top + bottom)
+
+
+def settled_frame(window):
+    """The frame once two reads a little apart agree (the window manager places in steps)."""
+    last = [None]
+
+    def same():
+        now = frame_rect(window)
+        stable = now == last[0]
+        last[0] = now
+        return now if stable else None
+
+    return wait_for(same, "the window to settle", interval=0.3)
+
+
+def read_settings():
+    path = os.path.join(os.environ["XDG_DOCUMENTS_DIR"], "TWS.ini")
+    with open(path, "rb") as settings:
+        text = settings.read().decode("utf-16")
+    return dict(re.findall(r"^(\w+)=(.*?)\r?$", text, re.M))
+
+
+def close_window(app):
+    window = main_window()
+    xdotool("windowactivate", "--sync", window)
+    xdotool("key", "--clearmodifiers", "alt+F4")
+    app.process.wait(timeout=20)
+
+
+def inside(frame, area):
+    x, y, w, h = frame
+    ax, ay, aw, ah = area
+    return ax <= x and ay <= y and x + w <= ax + aw and y + h <= ay + ah
+
+
+def monitor_of(frame):
+    """The monitor holding the frame's top-left corner."""
+    x, y = frame[0], frame[1]
+    return next((m for m in monitors() if m[0] <= x < m[0] + m[2] and m[1] <= y < m[1] + m[3]),
+                monitors()[0])
+
+
+def start(ini=None):
+    """Starts Tintwise, with ini as its settings file when given."""
+    if ini is not None:
+        write_settings(ini)
+    app = App([PROGRAM], "tintwise")
+    app.find("Tintwise", "frame")
+    return app
+
+
+# --- Where the window opens ----------------------------------------------------------------
+
+def test_start_and_close_leave_the_stored_position_as_it_is():
+    # A place on every monitor, near its top-left corner.
+    for mx, my, _, _ in monitors():
+        left, top = mx + 37, my + 23
+        for run in range(3):
+            app = start(f"[Window]\nLeft={left}\nTop={top}\n" if run == 0 else None)
+            with app:
+                frame = settled_frame(main_window())
+                check_equal(frame[:2], (left, top), f"the frame's corner on start {run + 1}")
+                close_window(app)
+            stored = read_settings()
+            check_equal((int(stored["Left"]), int(stored["Top"])), (left, top),
+                        f"the stored position after run {run + 1}")
+
+
+def test_slider_groups_keep_the_window_on_its_monitor():
+    for index, (mx, my, mw, mh) in enumerate(monitors()):
+        if mh < 600:
+            continue  # the window with both groups is taller than this monitor
+        # Low on the monitor, both groups turned on from the keyboard.
+        with start(f"[Window]\nLeft={mx + mw - 500}\nTop={my + mh - 350}\n") as app:
+            window = main_window()
+            settled_frame(window)
+            xdotool("windowactivate", "--sync", window)
+            wait_for(lambda: "active" in states(app.find("Tintwise", "frame")), "activation")
+            xdotool("key", "F7")
+            xdotool("key", "F8")
+            wait_for(lambda: app.find_all("Fore Hue Slider", "slider"), "the HSV sliders")
+            frame = settled_frame(window)
+            check(inside(frame, (mx, my, mw, mh)),
+                  f"the window {frame} leaves monitor {index} {(mx, my, mw, mh)}")
+            close_window(app)
+        # Opened with both groups, centred.
+        with start("[Options]\nRGBSlider=1\nHSVSlider=1\n") as app:
+            frame = settled_frame(main_window())
+            if monitor_of(frame)[3] >= 600:
+                check(inside(frame, monitor_of(frame)),
+                      f"the centred window {frame} leaves its monitor {monitor_of(frame)}")
+            close_window(app)
+
+
+# --- Typing --------------------------------------------------------------------------------
+
+def focus_field(app, name):
+    field = app.find(name, TEXT)
+    xdotool("windowactivate", "--sync", main_window())
+    field.queryComponent().grabFocus()
+    wait_for(lambda: "focused" in states(field), f"the focus in {name}")
+    return field
+
+
+def test_typing_inside_a_field_keeps_every_keystroke():
+    with start("[Options]\nRGBSlider=1\n[Window]\nLeft=0\nTop=0\n") as app:
+        hex_edit = focus_field(app, "Foreground Hex Edit")
+        check_equal(text_of(hex_edit), "#000000", "the hex field at start")
+        xdotool("key", "Home")
+        xdotool("type", "--delay", "60", "123456")
+        wait_for(lambda: text_of(hex_edit) == "#123456", "the typed colour, read "
+                 + repr(text_of(hex_edit)), timeout=5)
+        wait_for(lambda: text_of(app.find("Result Memo", TEXT)).startswith("Foreground:#123456"),
+                 "the report")
+
+        # Red 128, then a digit in the middle replaced.
+        xdotool("key", "--clearmodifiers", "ctrl+a")
+        xdotool("type", "--delay", "60", "800000")
+        red = focus_field(app, "Fore Red Value Edit")
+        wait_for(lambda: text_of(red) == "128", "red 128")
+        xdotool("key", "--delay", "60", "End", "Left", "BackSpace", "0")
+        wait_for(lambda: text_of(app.find("Result Memo", TEXT)).startswith("Foreground:#6C0000"),
+                 "red 108 in the report, the field reads " + repr(text_of(red)), timeout=5)
+        check_equal(text_of(red), "108", "the red field")
+        close_window(app)
+
+
+# --- Verdict fields ------------------------------------------------------------------------
+
+VERDICTS = ["LevelAA Textbox", "LevelAAA Textbox", "LevelAA LargeTextbox",
+            "LevelAAA LargeTextbox"]
+
+
+def text_columns(box, fill):
+    """The columns inside the field's frame that hold a pixel other than the fill."""
+    shot = Screenshot()
+    inset = 2
+    columns = []
+    for x in range(box.x + inset, box.x + box.width - inset):
+        if any(max(abs(a - b) for a, b in zip(shot.pixel(x, y), fill)) > 40
+               for y in range(box.y + inset, box.y + box.height - inset)):
+            columns.append(x)
+    return columns
+
+
+def test_verdict_fields_show_the_whole_fail_word_in_every_language():
+    for language, fail_words in [("German.ini", ["Durchgefallen(AA)", "Durchgefallen(AAA)"]),
+                                 ("Japanese.ini", ["不合格(AA)", "不合格(AAA)"]),
+                                 ("Default.ini", ["Fail(AA)", "Fail(AAA)"])]:
+        ini = f"[Settings]\nLangFile={language}\n[Window]\nLeft=0\nTop=0\n"
+        with start(ini) as app:
+            # Black on dark grey: every verdict fails.
+            focus_field(app, "Background Hex Edit")
+            xdotool("key", "--clearmodifiers", "ctrl+a")
+            xdotool("type", "--delay", "30", "555555")
+            wait_for(lambda: text_of(app.find(VERDICTS[3], TEXT)) == fail_words[1],
+                     f"the {language} fail word")
+            xdotool("mousemove", 0, 0)
+            for name in VERDICTS:
+                field = app.find(name, TEXT)
+                check(text_of(field) in fail_words, f"{name} reads {text_of(field)!r}")
+                box = field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                columns = text_columns(box, (0x55, 0x55, 0x55))
+                check(columns, f"{name}: no text drawn")
+                # Centred, with room to spare on both sides: nothing cut at either end.
+                left = columns[0] - (box.x + 2)
+                right = box.x + box.width - 2 - 1 - columns[-1]
+                check(left >= 3 and right >= 3,
+                      f"{language} {name}: the word touches the field's edge "
+                      f"(free columns {left} left, {right} right, field {box.width} wide)")
+            close_window(app)
+
+
+TESTS = [test_start_and_close_leave_the_stored_position_as_it_is,
+         test_slider_groups_keep_the_window_on_its_monitor,
+         test_typing_inside_a_field_keeps_every_keystroke,
+         test_verdict_fields_show_the_whole_fail_word_in_every_language]
+
+
+if __name__ == "__main__":
+    chosen = sys.argv[2:]
+    failures = 0
+    for test in TESTS:
+        if chosen and test.__name__ not in chosen:
+            continue
+        print(f"-- {test.__name__}", flush=True)
+        try:
+            test()
+        except (TestFailure, AssertionError) as failure:
+            failures += 1
+            print(f"FAIL {test.__name__}: {failure}", file=sys.stderr, flush=True)
+    print("all passed" if not failures else f"{failures} failed", flush=True)
+    sys.exit(1 if failures else 0)
