@@ -21,6 +21,7 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QStatusBar;
 
@@ -178,6 +179,7 @@ private:
     void ApplyHSVSliders(const ColorSide& side);
     // An HSV number field moves its own slider.
     static void ApplyHSVEdit(const TAccEdit& edit, TAccTrackBar& slider);
+    static void BringInLine(QLineEdit& field, const QString& text);
     static void DropPalette(const ColorSide& side);
     void SetChannels(const ColorSide& side, TColor rgb);
     void RecordOrigin(EventOrigin origin);

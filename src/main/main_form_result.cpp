@@ -86,7 +86,7 @@ double TMainForm::CalcColor() {
         BuildReport(fore, back, texts, QLocale().decimalPoint().toStdString());
 
     for (const ColorSide* side : {&fore_, &back_})
-        side->hexEdit->setText(FromStd(ColorToHex(side->drop->ActiveColor())));
+        BringInLine(*side->hexEdit, FromStd(ColorToHex(side->drop->ActiveColor())));
     SetColorValues();
 
     const std::array<TAccEdit*, 4> verdictFields = {edtNormal_T, edtNormal_T2, edtNormal_LT,
