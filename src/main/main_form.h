@@ -76,6 +76,8 @@ public:
     static QString SampleSizeCaption(int n);
     // The text's width on the font, and its height plus 2.
     static QSize MeasureText(const QString& text, const QFont& font);
+    // Every word a verdict field can show in the current language.
+    static QStringList VerdictWords();
 
     // The eyedropper window: hidden until a pick starts, it lives as long as the main window.
     std::unique_ptr<TPickForm> PickForm;

@@ -76,6 +76,15 @@ QString FromStd(const std::string& text) {
 
 } // namespace
 
+QStringList TMainForm::VerdictWords() {
+    const ReportTexts texts = ReadReportTexts();
+    QStringList words;
+    for (const std::string* word :
+         {&texts.summaryAA, &texts.summaryFailAA, &texts.summaryAAA, &texts.summaryFailAAA})
+        words << FromStd(*word);
+    return words;
+}
+
 double TMainForm::CalcColor() {
     ReportTexts texts = ReadReportTexts();
     texts.foreground = fore_.group->title().toStdString();
