@@ -47,6 +47,11 @@ QPushButton* NamedButton(const char* name, QWidget* parent) {
     return button;
 }
 
+// 1 for the BMP filter, 2 for JPEG.
+int FilterIndex(const QFileDialog* dialog) {
+    return static_cast<int>(kFileFilters.indexOf(dialog->selectedNameFilter())) + 1;
+}
+
 QFileDialog* ImageFileDialog(const char* name, QFileDialog::AcceptMode mode, QWidget* parent) {
     auto* dialog = new QFileDialog(parent);
     dialog->setObjectName(QString::fromLatin1(name));
@@ -57,12 +62,18 @@ QFileDialog* ImageFileDialog(const char* name, QFileDialog::AcceptMode mode, QWi
                                                         : QFileDialog::AnyFile);
     dialog->setNameFilters(kFileFilters);
     dialog->selectNameFilter(kFileFilters[kJpegFilterIndex - 1]);
+    if (mode == QFileDialog::AcceptSave) {
+        // The dialog adds the filter's extension itself, so its question before replacing a
+        // file asks about the name that is written.
+        const auto followFilter = [dialog] {
+            dialog->setDefaultSuffix(FilterIndex(dialog) == kBmpFilterIndex
+                                         ? QStringLiteral("bmp")
+                                         : QStringLiteral("jpg"));
+        };
+        QObject::connect(dialog, &QFileDialog::filterSelected, dialog, followFilter);
+        followFilter();
+    }
     return dialog;
-}
-
-// 1 for the BMP filter, 2 for JPEG.
-int FilterIndex(const QFileDialog* dialog) {
-    return static_cast<int>(kFileFilters.indexOf(dialog->selectedNameFilter())) + 1;
 }
 
 } // namespace

@@ -224,10 +224,60 @@ def test_verdict_fields_show_the_whole_fail_word_in_every_language():
             close_window(app)
 
 
+# --- Saving an image file -----------------------------------------------------------------
+
+def small_bmp(path):
+    """A 2 x 2 24-bit BMP."""
+    import struct
+    rows = b"".join(bytes([0, 0, 255, 0, 255, 0]) + b"\0\0" for _ in range(2))
+    header = struct.pack("<2sIHHI", b"BM", 54 + len(rows), 0, 0, 54)
+    info = struct.pack("<IiiHHIIiiII", 40, 2, 2, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
+    with open(path, "wb") as bmp:
+        bmp.write(header + info + rows)
+
+
+def test_save_asks_before_replacing_the_file_the_added_extension_names():
+    folder = os.environ["XDG_DOCUMENTS_DIR"]
+    source, existing = os.path.join(folder, "source.bmp"), os.path.join(folder, "photo.jpg")
+    with start("[Window]\nLeft=0\nTop=0\n") as app:
+        small_bmp(source)
+        with open(existing, "wb") as kept:
+            kept.write(b"the user's own photo")
+        xdotool("windowactivate", "--sync", main_window())
+        wait_for(lambda: "active" in states(app.find("Tintwise", "frame")), "activation")
+        xdotool("key", "--delay", "200", "alt+i", "Down", "Return")
+        window = app.find("Image file convert", "dialog")
+        name_field = wait_for(lambda: app.find_all(role=TEXT, within=window), "the name field")[0]
+        name_field.queryComponent().grabFocus()
+        wait_for(lambda: "focused" in states(name_field), "the focus in the name field")
+        xdotool("type", "--delay", "20", source)
+        xdotool("key", "Return")
+        save = app.find("Save", "push button", within=window)
+        wait_for(lambda: "enabled" in states(save), "Save to be enabled")
+        save.queryComponent().grabFocus()
+        wait_for(lambda: "focused" in states(save), "the focus on Save")
+        xdotool("key", "space")
+        # The save dialog opens with the JPEG filter; a bare name gets its extension.
+        wait_for(lambda: [w for w in app.windows() if w.name not in
+                                   ("Tintwise", "Image file convert")], "the save dialog")[0]
+        xdotool("sleep", "0.5", "key", "ctrl+a")
+        xdotool("type", "--delay", "20", os.path.join(folder, "photo"))
+        xdotool("key", "Return")
+        def asked():
+            return app.find_all(name="Yes", role="push button") or \
+                open(existing, "rb").read() != b"the user's own photo"
+
+        question = wait_for(asked, "the overwrite question or the file replaced", timeout=10)
+        with open(existing, "rb") as kept:
+            check_equal(kept.read(), b"the user's own photo", "photo.jpg, before any answer")
+        check(question is not True, "no question before replacing photo.jpg")
+
+
 TESTS = [test_start_and_close_leave_the_stored_position_as_it_is,
          test_slider_groups_keep_the_window_on_its_monitor,
          test_typing_inside_a_field_keeps_every_keystroke,
-         test_verdict_fields_show_the_whole_fail_word_in_every_language]
+         test_verdict_fields_show_the_whole_fail_word_in_every_language,
+         test_save_asks_before_replacing_the_file_the_added_extension_names]
 
 
 if __name__ == "__main__":
