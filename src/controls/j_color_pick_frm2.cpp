@@ -11,7 +11,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QShortcut>
+#include <algorithm>
 
 namespace tw {
 namespace {
@@ -116,8 +118,15 @@ void TJColorPickFrm2::SetOtherCaption(const QString& caption) {
     BtnOther->setText(caption);
 }
 
-void TJColorPickFrm2::ShowAt(QPoint topLeft, QScreen* screen) {
+void TJColorPickFrm2::ShowAt(QRect anchor, QScreen* screen) {
     setScreen(screen);
+    const QRect area = screen->availableGeometry();
+    QPoint topLeft(anchor.left(), anchor.bottom() + 1);
+    if (topLeft.y() + height() > area.bottom() + 1)
+        topLeft.setY(anchor.top() - height() >= area.top()
+                         ? anchor.top() - height()
+                         : std::max(area.top(), area.bottom() + 1 - height()));
+    topLeft.setX(std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - width())));
     move(topLeft);
     show();
     raise();

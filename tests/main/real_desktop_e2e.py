@@ -224,6 +224,53 @@ def test_verdict_fields_show_the_whole_fail_word_in_every_language():
             close_window(app)
 
 
+# --- The palette ---------------------------------------------------------------------------
+
+def extents(accessible):
+    box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return (box.x, box.y, box.width, box.height)
+
+
+def monitor_at(x, y):
+    return next(m for m in monitors() if m[0] <= x < m[0] + m[2] and m[1] <= y < m[1] + m[3])
+
+
+def palette_window(app):
+    """The palette's window once it shows."""
+    def shown():
+        for window in app.windows():
+            if window.name != "Tintwise" and "showing" in states(window):
+                box = extents(window)
+                if box[2] > 100 and box[3] > 100:
+                    return box
+        return None
+    return wait_for(shown, "the palette", timeout=10)
+
+
+def test_the_palette_opens_on_the_drop_downs_monitor():
+    for mx, my, mw, mh in monitors():
+        # The foreground drop-down near the bottom of the monitor, then near its right edge.
+        for left, top in [(mx + 40, my + mh - 160), (mx + mw - 150, my + 40)]:
+            with start(f"[Window]\nLeft={left}\nTop={top}\n") as app:
+                drop = app.find("Foreground Colour", "combo box")
+                xdotool("windowactivate", "--sync", main_window())
+                wait_for(lambda: "active" in states(app.find("Tintwise", "frame")), "activation")
+                anchor = extents(drop)
+                monitor = monitor_at(anchor[0] + 2, anchor[1] + anchor[3] // 2)
+                xdotool("key", "F9")
+                box = palette_window(app)
+                check(inside(box, monitor), f"the palette {box} leaves monitor {monitor} "
+                      f"(drop-down at {anchor})")
+                below = box[1] >= anchor[1] + anchor[3]
+                above = box[1] + box[3] <= anchor[1]
+                room = (monitor[1] + monitor[3] - anchor[1] - anchor[3] >= box[3]
+                        or anchor[1] - monitor[1] >= box[3])
+                check(below or above or not room,
+                      f"the palette {box} covers the drop-down {anchor}")
+                xdotool("key", "Escape")
+                close_window(app)
+
+
 # --- Saving an image file -----------------------------------------------------------------
 
 def small_bmp(path):
@@ -277,7 +324,8 @@ TESTS = [test_start_and_close_leave_the_stored_position_as_it_is,
          test_slider_groups_keep_the_window_on_its_monitor,
          test_typing_inside_a_field_keeps_every_keystroke,
          test_verdict_fields_show_the_whole_fail_word_in_every_language,
-         test_save_asks_before_replacing_the_file_the_added_extension_names]
+         test_save_asks_before_replacing_the_file_the_added_extension_names,
+         test_the_palette_opens_on_the_drop_downs_monitor]
 
 
 if __name__ == "__main__":
