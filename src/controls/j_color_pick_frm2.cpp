@@ -119,6 +119,7 @@ void TJColorPickFrm2::SetOtherCaption(const QString& caption) {
 }
 
 void TJColorPickFrm2::ShowAt(QRect anchor, QScreen* screen) {
+    FReturning = false;
     setScreen(screen);
     const QRect area = screen->availableGeometry();
     QPoint topLeft(anchor.left(), anchor.bottom() + 1);
@@ -158,19 +159,29 @@ void TJColorPickFrm2::BtnOtherClick() {
         Choose(FromQColor(ColorDialog1->selectedColor()));
     } else {
         // Back to the popup, which stays open.
+        FReturning = true;
         activateWindow();
     }
 }
 
 void TJColorPickFrm2::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && !FDlgOpen) {
-        hide();
+    if (event->type() != QEvent::ActivationChange || FDlgOpen)
+        return;
+    if (isActiveWindow())
+        return;
+    if (FReturning && isVisible()) {
+        // Taken back once; the next time the popup loses the keyboard, it closes.
+        FReturning = false;
+        activateWindow();
+        return;
     }
+    hide();
 }
 
 // The arrow keys move the focus like Tab and Shift+Tab.
 void TJColorPickFrm2::keyPressEvent(QKeyEvent* event) {
+    FReturning = false;
     switch (event->key()) {
     case Qt::Key_Right:
     case Qt::Key_Down:

@@ -62,6 +62,9 @@ private:
 
     TColor FPickColor = clBlack;
     bool FDlgOpen = false;
+    // After the colour dialog is cancelled, until the popup has the keyboard again: the window
+    // manager may first hand the activation to another window, which is not the user leaving.
+    bool FReturning = false;
     QPointer<QWidget> AssignedCombo;
     std::array<TAccClrBtn*, 56> arBtns{};
     std::array<TAccClrBtn*, 10> arBtns2{};

@@ -271,6 +271,32 @@ def test_the_palette_opens_on_the_drop_downs_monitor():
                 close_window(app)
 
 
+def test_cancelling_the_colour_dialog_leaves_the_palette_open():
+    with start("[Window]\nLeft=0\nTop=0\n") as app:
+        xdotool("windowactivate", "--sync", main_window())
+        wait_for(lambda: "active" in states(app.find("Tintwise", "frame")), "activation")
+        xdotool("key", "F9")
+        palette = palette_window(app)
+        others = app.find("Others...", "push button")
+        others.queryComponent().grabFocus()
+        wait_for(lambda: "focused" in states(others), "the focus on Others...")
+        xdotool("key", "space")
+        dialog_shows = lambda: any("showing" in states(w) for w in  # noqa: E731
+                                   app.find_all(name="Select Color"))
+        wait_for(dialog_shows, "the colour dialog")
+        xdotool("sleep", "0.5", "key", "Escape")
+        wait_for(lambda: not dialog_shows(), "the dialog to close")
+        xdotool("sleep", "1")
+        check_equal(palette_window(app), palette, "the palette after Cancel")
+        wait_for(lambda: "focused" in states(others), "the focus back on Others...")
+        # Still the palette's keys: Escape closes it.
+        xdotool("key", "Escape")
+        wait_for(lambda: not [w for w in app.windows() if w.name != "Tintwise"
+                              and "showing" in states(w) and extents(w)[2] > 100],
+                 "the palette to close")
+        close_window(app)
+
+
 # --- Saving an image file -----------------------------------------------------------------
 
 def small_bmp(path):
@@ -325,7 +351,8 @@ TESTS = [test_start_and_close_leave_the_stored_position_as_it_is,
          test_typing_inside_a_field_keeps_every_keystroke,
          test_verdict_fields_show_the_whole_fail_word_in_every_language,
          test_save_asks_before_replacing_the_file_the_added_extension_names,
-         test_the_palette_opens_on_the_drop_downs_monitor]
+         test_the_palette_opens_on_the_drop_downs_monitor,
+         test_cancelling_the_colour_dialog_leaves_the_palette_open]
 
 
 if __name__ == "__main__":
