@@ -19,6 +19,7 @@ import pyatspi  # noqa: E402
 
 TEXT = "text"
 PROGRAM = sys.argv[1]
+CLI = os.path.join(os.path.dirname(PROGRAM), "..", "cli", "tintwise-cli")
 
 
 # --- The desktop ---------------------------------------------------------------------------
@@ -297,6 +298,79 @@ def test_cancelling_the_colour_dialog_leaves_the_palette_open():
         close_window(app)
 
 
+# --- Focus -------------------------------------------------------------------------------
+
+def contrast(a, b):
+    """The ratio as Tintwise itself reports it, "just below" counting as below."""
+    hexes = ["%02X%02X%02X" % c for c in (a, b)]
+    report = subprocess.run([CLI, "contrast", *hexes], capture_output=True, text=True,
+                            check=True).stdout
+    line = next(l for l in report.splitlines() if l.startswith("The contrast ratio is:"))
+    ratio = float(re.search(r"([\d.]+):1", line).group(1))
+    return ratio - 0.05 if "below" in line else ratio
+
+
+def ring_bands(box):
+    """At the middle of each side of box (x, y, width, height), the pixels 1 to 4 outside it,
+    nearest first."""
+    x, y, w, h = box
+    cx, cy = x + w // 2, y + h // 2
+    return [[(cx, y - d) for d in range(1, 5)], [(cx, y + h - 1 + d) for d in range(1, 5)],
+            [(x - d, cy) for d in range(1, 5)], [(x + w - 1 + d, cy) for d in range(1, 5)]]
+
+
+def check_ring(what, box, before, after):
+    """On every side a band at least 2 pixels wide that stands out at 3:1 or more from what was
+    there without the focus."""
+    for side in ring_bands(box):
+        ratios = [contrast(after.pixel(*p), before.pixel(*p)) for p in side]
+        wide = any(min(ratios[i:i + 2]) >= 3 for i in range(len(ratios) - 1))
+        check(wide, f"{what}: no 2-pixel band at 3:1 around {box} at {side[0]}: "
+              f"{[before.pixel(*p) for p in side]} -> {[after.pixel(*p) for p in side]}, "
+              f"ratios {ratios}")
+
+
+def test_the_keyboard_focus_shows_clearly_on_every_kind_of_control():
+    with start("[Options]\nRGBSlider=1\nHSVSlider=1\n[Window]\nLeft=0\nTop=0\n") as app:
+        xdotool("windowactivate", "--sync", main_window())
+        xdotool("mousemove", 1020, 760)
+        elsewhere = app.find("Background Hex Edit", TEXT)
+        for name, role in [("Foreground Colour", "combo box"), ("Fore Red Slider", "slider"),
+                           ("Foreground Hex Edit", TEXT), ("Fore Green Value Edit", TEXT),
+                           ("CopyButton", "push button"), ("chkShowBlindness", "check box"),
+                           ("Foreground Colour picker", "push button")]:
+            control = app.find(name, role)
+            elsewhere.queryComponent().grabFocus()
+            wait_for(lambda: "focused" in states(elsewhere), "the focus elsewhere")
+            xdotool("sleep", "0.3")
+            before = Screenshot()
+            control.queryComponent().grabFocus()
+            for _ in range(60):  # buttons take the focus from the keyboard only
+                if "focused" in states(control):
+                    break
+                xdotool("key", "Tab", "sleep", "0.05")
+            check("focused" in states(control), f"the focus on {name}")
+            xdotool("sleep", "0.3")
+            check_ring(name, extents(control), before, Screenshot())
+
+        # A palette swatch: the focus goes to the palette's far corner and comes back.
+        xdotool("key", "F9")
+        palette_window(app)
+        first = wait_for(lambda: app.focused(), "a focused swatch")
+        box = extents(first)
+        others = app.find("Others...", "push button")
+        others.queryComponent().grabFocus()
+        wait_for(lambda: "focused" in states(others), "the focus on Others...")
+        xdotool("sleep", "0.3")
+        before = Screenshot()
+        first.queryComponent().grabFocus()
+        wait_for(lambda: "focused" in states(first), "the focus back on the swatch")
+        xdotool("sleep", "0.3")
+        check_ring("a palette swatch", box, before, Screenshot())
+        xdotool("key", "Escape")
+        close_window(app)
+
+
 # --- Saving an image file -----------------------------------------------------------------
 
 def small_bmp(path):
@@ -352,7 +426,8 @@ TESTS = [test_start_and_close_leave_the_stored_position_as_it_is,
          test_verdict_fields_show_the_whole_fail_word_in_every_language,
          test_save_asks_before_replacing_the_file_the_added_extension_names,
          test_the_palette_opens_on_the_drop_downs_monitor,
-         test_cancelling_the_colour_dialog_leaves_the_palette_open]
+         test_cancelling_the_colour_dialog_leaves_the_palette_open,
+         test_the_keyboard_focus_shows_clearly_on_every_kind_of_control]
 
 
 if __name__ == "__main__":
