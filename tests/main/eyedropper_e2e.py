@@ -101,6 +101,22 @@ def test_f12_picks_the_background_with_the_size_chosen_in_its_menu(eyedropper):
                              "Back Red Colour Edit", (127, 127, 127))
 
 
+def test_a_first_move_far_beyond_the_view_is_followed(eyedropper):
+    """A tablet or touch screen: the pointer's first motion lands far outside the picker."""
+    start = (150, 200)
+    xdotool("mousemove", "--sync", *start)
+    frame = eyedropper.app.find("Tintwise", "frame")
+    wait_for(lambda: "active" in states(frame), "the main window to be active")
+    before = eyedropper.watched()
+    xdotool("key", "F11")
+    wait_until(lambda: not eyedropper.pointer.visible(), "the pointer to hide")
+    xdotool("mousemove", "--sync", 520, 640)
+    eyedropper.move_and_expect("Foreground Colour", (521, 640), fixture_color(521, 640), before)
+    xdotool("key", "Return")
+    eyedropper.expect_picked("Foreground Colour", 0, "Foreground Hex Edit",
+                             "Fore Red Value Edit", fixture_color(521, 640))
+
+
 if __name__ == "__main__":
     # Every slider shown, and the window on the right, clear of the pixels the tests pick.
     write_settings("[Options]\nRGBSlider=1\nHSVSlider=1\n[Window]\nLeft=600\nTop=0\n")
@@ -108,7 +124,8 @@ if __name__ == "__main__":
     try:
         with App([sys.argv[1]], "tintwise") as tintwise:
             run([test_f11_and_a_click_pick_the_pixel_under_the_pointer,
-                 test_f12_picks_the_background_with_the_size_chosen_in_its_menu],
+                 test_f12_picks_the_background_with_the_size_chosen_in_its_menu,
+                 test_a_first_move_far_beyond_the_view_is_followed],
                 Eyedropper(tintwise))
     finally:
         fixture.stop()
