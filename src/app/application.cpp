@@ -3,6 +3,7 @@
 #include "acc/acc_bridge.h"
 #include "app/desktop_colors.h"
 #include "controls/error_box.h"
+#include "controls/focus_ring.h"
 
 #include <exception>
 
@@ -11,6 +12,7 @@ namespace tw {
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     acc::InstallAccessibleBridge();
     InstallDesktopColors();
+    InstallFocusRing();
 }
 
 bool TApplication::event(QEvent* event) {

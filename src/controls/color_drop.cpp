@@ -4,6 +4,8 @@
 #include "controls/qt_color.h"
 #include "i18n/translation.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
@@ -55,7 +57,10 @@ void TColorDrop::Drop() {
     TJColorPickFrm2& popup = TJColorPickFrm2::Instance();
     popup.SetBackground(FDropDnColor);
     popup.SetAssignedCombo(this);
-    popup.ShowAt(mapToGlobal(QPoint(0, height())), screen());
+    // On the monitor that shows the drop-down, which need not be its window's.
+    const QRect anchor(mapToGlobal(QPoint(0, 0)), size());
+    QScreen* monitor = QGuiApplication::screenAt(anchor.center());
+    popup.ShowAt(anchor, monitor ? monitor : screen());
     // After showing, so that a button can take the focus.
     popup.SetPickColor(FActiveColor);
 }

@@ -13,7 +13,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QShortcut>
+#include <algorithm>
 
 namespace tw {
 namespace {
@@ -127,8 +129,16 @@ void TJColorPickFrm2::SetOtherCaption(const QString& caption) {
     BtnOther->setText(caption);
 }
 
-void TJColorPickFrm2::ShowAt(QPoint topLeft, QScreen* screen) {
+void TJColorPickFrm2::ShowAt(QRect anchor, QScreen* screen) {
+    FReturning = false;
     setScreen(screen);
+    const QRect area = screen->availableGeometry();
+    QPoint topLeft(anchor.left(), anchor.bottom() + 1);
+    if (topLeft.y() + height() > area.bottom() + 1)
+        topLeft.setY(anchor.top() - height() >= area.top()
+                         ? anchor.top() - height()
+                         : std::max(area.top(), area.bottom() + 1 - height()));
+    topLeft.setX(std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - width())));
     move(topLeft);
     show();
     raise();
@@ -160,19 +170,29 @@ void TJColorPickFrm2::BtnOtherClick() {
         Choose(FromQColor(ColorDialog1->selectedColor()));
     } else {
         // Back to the popup, which stays open.
+        FReturning = true;
         activateWindow();
     }
 }
 
 void TJColorPickFrm2::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && !FDlgOpen) {
-        hide();
+    if (event->type() != QEvent::ActivationChange || FDlgOpen)
+        return;
+    if (isActiveWindow())
+        return;
+    if (FReturning && isVisible()) {
+        // Taken back once; the next time the popup loses the keyboard, it closes.
+        FReturning = false;
+        activateWindow();
+        return;
     }
+    hide();
 }
 
 // The arrow keys move the focus like Tab and Shift+Tab.
 void TJColorPickFrm2::keyPressEvent(QKeyEvent* event) {
+    FReturning = false;
     switch (event->key()) {
     case Qt::Key_Right:
     case Qt::Key_Down:

@@ -35,7 +35,9 @@ public:
     void SetBackground(TColor color);
     void SetOtherCaption(const QString& caption);
     // Shows the popup with its top-left corner at a screen point, and activates it.
-    void ShowAt(QPoint topLeft, QScreen* screen);
+    // Opens below anchor (a drop-down, in desktop coordinates), kept on screen: above the anchor
+    // when there is no room below, moved left when there is none to the right.
+    void ShowAt(QRect anchor, QScreen* screen);
 
     TAccClrBtn& PaletteButton(int i) const { return *arBtns.at(static_cast<std::size_t>(i)); }
     TAccClrBtn& ShadeButton(int j) const { return *arBtns2.at(static_cast<std::size_t>(j)); }
@@ -60,6 +62,9 @@ private:
 
     TColor FPickColor = clBlack;
     bool FDlgOpen = false;
+    // After the colour dialog is cancelled, until the popup has the keyboard again: the window
+    // manager may first hand the activation to another window, which is not the user leaving.
+    bool FReturning = false;
     QPointer<QWidget> AssignedCombo;
     std::array<TAccClrBtn*, 56> arBtns{};
     std::array<TAccClrBtn*, 10> arBtns2{};

@@ -18,6 +18,9 @@
 #include <QLayout>
 #include <QMenu>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
 #include <stdexcept>
 
 namespace tw {
@@ -109,13 +112,6 @@ void TMainForm::ReadSettings(const IniFile& settings) {
     for (const ColorSide* side : {&fore_, &back_})
         side->drop->SetFont(windowFont);
 
-    // Centred in the work area by the window's size as created; a stored place is used as it is.
-    adjustSize();
-    const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
-    move(
-        settings.ReadInteger(kWindow, QStringLiteral("Left"), workArea.width() / 2 - width() / 2),
-        settings.ReadInteger(kWindow, QStringLiteral("Top"), workArea.height() / 2 - height() / 2));
-
     mnuOnTop->setChecked(settings.ReadBool(kOptions, QStringLiteral("Stayontop"), false));
     mnuHSVSlider->setChecked(settings.ReadBool(kOptions, QStringLiteral("HSVSlider"), false));
     mnuRGBSlider->setChecked(settings.ReadBool(kOptions, QStringLiteral("RGBSlider"), false));
@@ -124,6 +120,51 @@ void TMainForm::ReadSettings(const IniFile& settings) {
     ShowBackHSV(sliders);
     ShowForeHSV(sliders);
     mnuOnTopClick();
+
+    // Centred in the work area by the window's size with its slider groups; a stored place is
+    // used as it is. Left and Top are the frame's outer corner, as written on close: placing the
+    // client area there would move the window by the frame's size on every start.
+    adjustSize();
+    const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint place(
+        settings.ReadInteger(kWindow, QStringLiteral("Left"), workArea.width() / 2 - width() / 2),
+        settings.ReadInteger(kWindow, QStringLiteral("Top"),
+                             std::max(workArea.height() / 2 - height() / 2, workArea.top())));
+    // A centred window is moved into the work area once its frame is known.
+    framePending_ = settings.ReadString(kWindow, QStringLiteral("Top"), QString()).isEmpty();
+    if (QWindow* window = windowHandle())
+        window->setFramePosition(place);
+    else
+        move(place);
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // The window grows with its slider groups and font; once the new frame is known, it is
+    // kept inside its screen.
+    if (isVisible())
+        QTimer::singleShot(0, this, &TMainForm::KeepOnScreen);
+}
+
+void TMainForm::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // The first placement by the window manager adds the frame: the window grows by it.
+    if (isVisible() && framePending_ && frameGeometry() != geometry()) {
+        framePending_ = false;
+        QTimer::singleShot(0, this, &TMainForm::KeepOnScreen);
+    }
+}
+
+void TMainForm::KeepOnScreen() {
+    if (!isVisible() || isMinimized())
+        return;
+    const QRect area = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    QPoint place = frame.topLeft();
+    place.setX(std::max(std::min(place.x(), area.right() + 1 - frame.width()), area.left()));
+    place.setY(std::max(std::min(place.y(), area.bottom() + 1 - frame.height()), area.top()));
+    if (place != frame.topLeft())
+        move(place);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

@@ -24,6 +24,7 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QStatusBar;
 
@@ -88,6 +89,8 @@ public:
     static QString SampleSizeCaption(int n);
     // The text's width on the font, and its height plus 2.
     static QSize MeasureText(const QString& text, const QFont& font);
+    // Every word a verdict field can show in the current language.
+    static QStringList VerdictWords();
 
     // The eyedropper window: hidden until a pick starts, it lives as long as the main window.
     std::unique_ptr<TPickForm> PickForm;
@@ -117,6 +120,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -169,6 +174,9 @@ private:
     void FormCreate(const QString& executablePath);
     void ReadSettings(const IniFile& settings);
     void FormCloseQuery();
+    void KeepOnScreen();
+    // Until the window manager has framed the window, its outer size is not known.
+    bool framePending_ = true;
     // Opens the settings file, lets write change it and saves it; nothing without a settings file.
     void UpdateSettings(const std::function<void(IniFile&)>& write);
 
@@ -192,6 +200,7 @@ private:
     void ApplyHSVSliders(const ColorSide& side);
     // An HSV number field moves its own slider.
     static void ApplyHSVEdit(const TAccEdit& edit, TAccTrackBar& slider);
+    static void BringInLine(QLineEdit& field, const QString& text);
     static void DropPalette(const ColorSide& side);
     void SetChannels(const ColorSide& side, TColor rgb);
     void RecordOrigin(EventOrigin origin);

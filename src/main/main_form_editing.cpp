@@ -116,11 +116,26 @@ void TMainForm::ApplyHSVEdit(const TAccEdit& edit, TAccTrackBar& slider) {
     slider.setValue(FieldValue(edit, slider.maximum()));
 }
 
+void TMainForm::BringInLine(QLineEdit& field, const QString& text) {
+    // A field the user is typing in keeps its text and cursor while it says the value already
+    // ("1f3a93" for #1F3A93, "" for 0): rewriting it would send the next keystroke to the end.
+    const QString shown = field.text();
+    if (shown == text)
+        return;
+    if (field.hasFocus()) {
+        bool number = false;
+        const int value = text.toInt(&number);
+        if (number ? shown.toInt() == value : shown.compare(text, Qt::CaseInsensitive) == 0)
+            return;
+    }
+    field.setText(text);
+}
+
 void TMainForm::SetChannels(const ColorSide& side, TColor color) {
     const TColor rgb = ColorToRGB(color);
     const std::array<int, 3> channels = {RedOf(rgb), GreenOf(rgb), BlueOf(rgb)};
     for (std::size_t i = 3; i-- > 0;)
-        SetChangedText(*side.rgb[i].edit, QString::number(channels[i]));
+        BringInLine(*side.rgb[i].edit, QString::number(channels[i]));
     for (std::size_t i = 0; i < 3; ++i)
         side.rgb[i].slider->setValue(channels[i]);
     // After a change from an HSV slider the sliders keep the user's positions.
@@ -139,7 +154,7 @@ void TMainForm::SetColorValues() {
         SetChannels(*side, side->drop->ActiveColor());
     for (const ColorSide* side : {&fore_, &back_})
         for (const Channel& channel : side->hsv)
-            SetChangedText(*channel.edit, QString::number(channel.slider->value()));
+            BringInLine(*channel.edit, QString::number(channel.slider->value()));
 }
 
 void TMainForm::mnuHexClick() {

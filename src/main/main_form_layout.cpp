@@ -113,9 +113,12 @@ int TMainForm::ArrangeColorGroups(const QFont& windowFont) {
 }
 
 int TMainForm::ArrangeVerdictFields(int gridHeight, const QFont& windowFont) {
-    // As wide as the large summary word needs.
+    // As wide as the widest large summary word needs, pass or fail, so a fail word is never
+    // cut to look like a pass.
     SetPointSize(edtNormal_LT2, DefFont + 5, true);
     QSize text = MeasureText(edtNormal_LT2->text(), edtNormal_LT2->font());
+    for (const QString& word : VerdictWords())
+        text = text.expandedTo(MeasureText(word, edtNormal_LT2->font()));
     edtNormal_LT2->resize(text.width() + 15, text.height() + 5);
     const int k = gridHeight / 2;
     for (QLabel* icon : {Image1, Image7, Image8, Image9})

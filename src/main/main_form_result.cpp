@@ -77,6 +77,15 @@ QString FromStd(const std::string& text) {
 
 } // namespace
 
+QStringList TMainForm::VerdictWords() {
+    const ReportTexts texts = ReadReportTexts();
+    QStringList words;
+    for (const std::string* word :
+         {&texts.summaryAA, &texts.summaryFailAA, &texts.summaryAAA, &texts.summaryFailAAA})
+        words << FromStd(*word);
+    return words;
+}
+
 double TMainForm::CalcColor() {
     ReportTexts texts = ReadReportTexts();
     texts.foreground = fore_.group->title().toStdString();
@@ -87,7 +96,7 @@ double TMainForm::CalcColor() {
         BuildReport(fore, back, texts, QLocale().decimalPoint().toStdString());
 
     for (const ColorSide* side : {&fore_, &back_})
-        SetChangedText(*side->hexEdit, FromStd(ColorToHex(side->drop->ActiveColor())));
+        BringInLine(*side->hexEdit, FromStd(ColorToHex(side->drop->ActiveColor())));
     SetColorValues();
 
     const std::array<TAccEdit*, 4> verdictFields = {edtNormal_T, edtNormal_T2, edtNormal_LT,

@@ -61,6 +61,7 @@ void Magnifier::ShowAround(QPoint pointer) {
     }
     const auto& snapshot = snapshots_[NearestScreen(snapshots_, PickerRect(pointer), pointer)];
     shown_ = &snapshot.image;
+    pointer_ = pointer;
     pointerPixel_ = pointer - snapshot.geometry.topLeft();
     // The pointer's enlarged pixel starts at the centre of the view, where the frame is.
     const QSize sourceSize(view_.width() / Zoom, view_.height() / Zoom);
@@ -70,7 +71,25 @@ void Magnifier::ShowAround(QPoint pointer) {
 }
 
 TColor Magnifier::Sample(int n) const {
-    return shown_ ? AverageSquare(*shown_, pointerPixel_, n) : clBlack;
+    if (!shown_)
+        return clBlack;
+    // The view may show another monitor's copy (the one the picker lies on most); each sampled
+    // pixel comes from the monitor that shows it, black only beyond every monitor.
+    QImage square(n, n, QImage::Format_RGB32);
+    square.fill(Qt::black);
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            const QPoint at = pointer_ + QPoint(x, y);
+            for (const platform::ScreenSnapshot& snapshot : snapshots_) {
+                const QPoint local = at - snapshot.geometry.topLeft();
+                if (snapshot.geometry.contains(at) && snapshot.image.rect().contains(local)) {
+                    square.setPixel(x, y, snapshot.image.pixel(local));
+                    break;
+                }
+            }
+        }
+    }
+    return AverageSquare(square, QPoint(0, 0), n);
 }
 
 void Magnifier::Paint(QPainter& painter, int n) const {

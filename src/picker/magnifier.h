@@ -42,6 +42,7 @@ private:
     QImage view_;
     const QImage* shown_ = nullptr; // the copy the view shows
     QPoint pointerPixel_;           // the pointer in that copy's coordinates
+    QPoint pointer_;                // the pointer on the desktop
 };
 
 } // namespace tw

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace tw {
 
@@ -34,6 +35,8 @@ void TPickForm::StartPick(bool foreground, int sampleSize) {
     const QPoint pointer = QCursor::pos();
     move(magnifier_.PickerRect(pointer).topLeft());
     magnifier_.ShowAround(pointer);
+    lastPointer_ = pointer;
+    grabTaken_ = false;
     show();
 }
 
@@ -44,6 +47,19 @@ void TPickForm::showEvent(QShowEvent* event) {
 }
 
 void TPickForm::paintEvent(QPaintEvent*) {
+    // The grab is taken when the pick starts, as soon as the window shows (X refuses a grab
+    // before): a first move that jumps beyond the view (a tablet, a touch screen) is still
+    // followed. The pointer may have moved already; the view catches up.
+    if (!grabTaken_) {
+        grabTaken_ = true;
+        grabMouse();
+        if (QCursor::pos() != lastPointer_) {
+            QTimer::singleShot(0, this, [this] {
+                if (isVisible())
+                    FollowPointer(QCursor::pos());
+            });
+        }
+    }
     QPainter painter(this);
     magnifier_.Paint(painter, sampleSize_);
 }
@@ -57,6 +73,7 @@ void TPickForm::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TPickForm::FollowPointer(QPoint pointer) {
+    lastPointer_ = pointer;
     move(magnifier_.PickerRect(pointer).topLeft());
     magnifier_.ShowAround(pointer);
     update();

@@ -46,6 +46,8 @@ private:
     Magnifier magnifier_;
     bool foreground_ = true;
     int sampleSize_ = 1;
+    bool grabTaken_ = false;
+    QPoint lastPointer_;
 };
 
 } // namespace tw

@@ -30,6 +30,17 @@ QFileDialog* ImageFileDialog(const char* name, QFileDialog::AcceptMode mode, QWi
                                                         : QFileDialog::AnyFile);
     dialog->setNameFilters(kFileFilters);
     dialog->selectNameFilter(kFileFilters[kJpegFilterIndex - 1]);
+    if (mode == QFileDialog::AcceptSave) {
+        // The dialog adds the filter's extension itself, so its question before replacing a
+        // file asks about the name that is written.
+        const auto followFilter = [dialog] {
+            dialog->setDefaultSuffix(FilterIndex(dialog) == kBmpFilterIndex
+                                         ? QStringLiteral("bmp")
+                                         : QStringLiteral("jpg"));
+        };
+        QObject::connect(dialog, &QFileDialog::filterSelected, dialog, followFilter);
+        followFilter();
+    }
     return dialog;
 }
 

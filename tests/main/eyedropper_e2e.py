@@ -5,6 +5,7 @@ sample-size menu, pointer moves, clicks and keys from xdotool; the main window r
 """
 
 import os
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
@@ -101,6 +102,43 @@ def test_f12_picks_the_background_with_the_size_chosen_in_its_menu(eyedropper):
                              "Back Red Colour Edit", (127, 127, 127))
 
 
+def test_a_first_move_far_beyond_the_view_is_followed(eyedropper):
+    """A tablet or touch screen: the pointer's first motion lands far outside the picker."""
+    start = (150, 200)
+    xdotool("mousemove", "--sync", *start)
+    frame = eyedropper.app.find("Tintwise", "frame")
+    wait_for(lambda: "active" in states(frame), "the main window to be active")
+    before = eyedropper.watched()
+    xdotool("key", "F11")
+    wait_until(lambda: not eyedropper.pointer.visible(), "the pointer to hide")
+    xdotool("mousemove", "--sync", 520, 640)
+    eyedropper.move_and_expect("Foreground Colour", (521, 640), fixture_color(521, 640), before)
+    xdotool("key", "Return")
+    eyedropper.expect_picked("Foreground Colour", 0, "Foreground Hex Edit",
+                             "Fore Red Value Edit", fixture_color(521, 640))
+
+
+def test_the_pointers_own_monitor_gives_its_pixel_near_a_shared_corner(eyedropper):
+    """Monitors of different heights side by side: just right of the shared edge, low on the
+    shorter monitor, the picker lies mostly on the taller one."""
+    screens = subprocess.run(["xrandr", "--listmonitors"], capture_output=True, text=True,
+                             check=True).stdout.splitlines()[1:]
+    if len(screens) < 2:
+        return
+    left_width = int(screens[0].split()[2].split("/")[0])
+    short_height = int(screens[1].split()[2].split("x")[1].split("/")[0])
+    at = (left_width + 6, short_height - 10)
+    # The main window out of the way, to the left.
+    window = xdotool("search", "--onlyvisible", "--name", "^Tintwise$").split()[0]
+    xdotool("windowmove", "--sync", window, 0, 0)
+    before = eyedropper.start_pick("F11", (at[0] - 1, at[1]))
+    expected = fixture_color(*at, screen=1, screen_left=left_width)
+    eyedropper.move_and_expect("Foreground Colour", at, expected, before)
+    xdotool("key", "Return")
+    eyedropper.expect_picked("Foreground Colour", 0, "Foreground Hex Edit",
+                             "Fore Red Value Edit", expected)
+
+
 if __name__ == "__main__":
     # Every slider shown, and the window on the right, clear of the pixels the tests pick.
     write_settings("[Options]\nRGBSlider=1\nHSVSlider=1\n[Window]\nLeft=600\nTop=0\n")
@@ -108,7 +146,9 @@ if __name__ == "__main__":
     try:
         with App([sys.argv[1]], "tintwise") as tintwise:
             run([test_f11_and_a_click_pick_the_pixel_under_the_pointer,
-                 test_f12_picks_the_background_with_the_size_chosen_in_its_menu],
+                 test_f12_picks_the_background_with_the_size_chosen_in_its_menu,
+                 test_a_first_move_far_beyond_the_view_is_followed,
+                 test_the_pointers_own_monitor_gives_its_pixel_near_a_shared_corner],
                 Eyedropper(tintwise))
     finally:
         fixture.stop()
