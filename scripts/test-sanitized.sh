@@ -20,6 +20,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The test programs (test_*), and what they run; the build runs each to list its tests.
 mapfile -t targets < <(ninja -C "$build" -t targets all |
     sed -n 's/^\(test_[A-Za-z0-9_]*\): phony$/\1/p' | grep -v '_autogen' | sort -u)
-cmake --build "$build" --target "${targets[@]}"
+# The program too: it brings the translations and the guide the tests read beside it.
+cmake --build "$build" --target tintwise "${targets[@]}"
 cd "$build"
 ctest --output-on-failure --parallel 2 --timeout 900 -L '^(unit|widget)$'
