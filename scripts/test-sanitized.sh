@@ -13,12 +13,14 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWISE_WER
     -DTINTWISE_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_C_FLAGS="$flags" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
 
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1
+# Full stacks for every allocation: the suppressions match frames a fast unwind would miss.
+export ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:strict_string_checks=1:detect_stack_use_after_return=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The test programs (test_*), and what they run; the build runs each to list its tests.
 mapfile -t targets < <(ninja -C "$build" -t targets all |
     sed -n 's/^\(test_[A-Za-z0-9_]*\): phony$/\1/p' | grep -v '_autogen' | sort -u)
-cmake --build "$build" --target "${targets[@]}"
+# The program too: it brings the translations and the guide the tests read beside it.
+cmake --build "$build" --target tintwise "${targets[@]}"
 cd "$build"
 ctest --output-on-failure --parallel 2 --timeout 900 -L '^(unit|widget)$'
