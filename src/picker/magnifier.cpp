@@ -63,11 +63,25 @@ void Magnifier::ShowAround(QPoint pointer) {
     shown_ = &snapshot.image;
     pointer_ = pointer;
     pointerPixel_ = pointer - snapshot.geometry.topLeft();
-    // The pointer's enlarged pixel starts at the centre of the view, where the frame is.
+    // The pointer's enlarged pixel starts at the centre of the view, where the frame is. The
+    // part of the desktop shown is put together from every monitor, black beyond them all.
     const QSize sourceSize(view_.width() / Zoom, view_.height() / Zoom);
-    const QPoint sourceTopLeft =
-        pointerPixel_ - QPoint(view_.width() / (2 * Zoom), view_.height() / (2 * Zoom));
-    Stretch(*shown_, QRect(sourceTopLeft, sourceSize), view_);
+    const QRect source(pointer - QPoint(view_.width() / (2 * Zoom), view_.height() / (2 * Zoom)),
+                       sourceSize);
+    QImage region(sourceSize, QImage::Format_RGB32);
+    region.fill(Qt::black);
+    for (const platform::ScreenSnapshot& screen : snapshots_) {
+        const QRect shared = source.intersected(
+            QRect(screen.geometry.topLeft(), screen.image.size()).intersected(screen.geometry));
+        for (int y = shared.top(); y <= shared.bottom(); ++y) {
+            const auto* in = reinterpret_cast<const QRgb*>(
+                screen.image.constScanLine(y - screen.geometry.top()));
+            auto* out = reinterpret_cast<QRgb*>(region.scanLine(y - source.top()));
+            for (int x = shared.left(); x <= shared.right(); ++x)
+                out[x - source.left()] = in[x - screen.geometry.left()];
+        }
+    }
+    Stretch(region, QRect(QPoint(0, 0), sourceSize), view_);
 }
 
 TColor Magnifier::Sample(int n) const {

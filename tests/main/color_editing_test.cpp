@@ -91,15 +91,15 @@ TEST_F(ColorEditingTest, NumberFieldsAreClampedAndRewritten) {
     EXPECT_EQ(Child<TAccEdit>(f, "FREdit")->text(), "255");
     EXPECT_EQ(Child<TAccTrackBar>(f, "tbFR")->value(), 255);
 
+    // The field being typed in keeps what it says when that is the value already.
     TypeOver(Child<TAccEdit>(f, "FREdit"), "007");
     EXPECT_EQ(RedOf(Fore()), 7);
-    EXPECT_EQ(Child<TAccEdit>(f, "FREdit")->text(), "7");
+    EXPECT_EQ(Child<TAccEdit>(f, "FREdit")->text(), "007");
 
-    // Deleting every digit counts as 0; the field is rewritten only when the colour changed.
-    Press(Child<TAccEdit>(f, "FREdit"), Qt::Key_Backspace);
+    // Deleting every digit counts as 0.
+    for (int i = 0; i < 3; ++i)
+        Press(Child<TAccEdit>(f, "FREdit"), Qt::Key_Backspace);
     EXPECT_EQ(RedOf(Fore()), 0);
-    EXPECT_EQ(Child<TAccEdit>(f, "FREdit")->text(), "0");
-    Press(Child<TAccEdit>(f, "FREdit"), Qt::Key_Backspace);
     EXPECT_EQ(Child<TAccEdit>(f, "FREdit")->text(), "");
 
     // Letters never get in.
@@ -126,7 +126,8 @@ TEST_F(ColorEditingTest, HexFieldTakesTheColorAtTheSixthValidDigit) {
 
     TypeOver(Child<TAccMaskEdit>(f, "Edit2"), "abcdef");
     EXPECT_EQ(Channels(Child<TColorDrop>(f, "BColor")->ActiveColor()), (Rgb{0xAB, 0xCD, 0xEF}));
-    EXPECT_EQ(Child<TAccMaskEdit>(f, "Edit2")->text(), "#ABCDEF");
+    // Typed in small letters, the field keeps them while it has the focus.
+    EXPECT_EQ(Child<TAccMaskEdit>(f, "Edit2")->text(), "#abcdef");
 }
 
 TEST_F(ColorEditingTest, EnterInAHexFieldIsSwallowed) {

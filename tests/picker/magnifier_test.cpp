@@ -67,10 +67,10 @@ TEST(Magnifier, SamplesWhatTheViewShows) {
         {"inside the left screen", 1.0, {100, 50}, tw::ColorFromRGB(100, 50, 10)},
         {"at scale 1.5", 1.5, {100, 50}, tw::ColorFromRGB(100, 50, 10)},
         {"on the right screen", 1.0, {450, 60}, tw::ColorFromRGB(150, 60, 20)},
-        {"left screen's right edge: beyond it is black",
+        {"left screen's right edge: the right screen's pixels beyond it",
          1.0,
          {299, 30},
-         tw::ColorFromRGB(24, 15, 5)},
+         tw::ColorFromRGB(24, 30, 15)},
         {"bottom edge", 1.0, {40, 199}, tw::ColorFromRGB(20, 99, 5)},
         {"top-left corner, the square beyond", 1.0, {-1, -1}, tw::ColorFromRGB(0, 0, 2)},
     };
