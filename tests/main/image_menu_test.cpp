@@ -58,7 +58,7 @@ TEST_F(ImageMenuTest, ScreenOpensTheLensWithTheMainWindowOutOfTheWay) {
             ownWindow = lens->isWindow() && lens->parentWidget() == nullptr;
             QTimer::singleShot(0, lens, [lens, &closeLens] { closeLens(lens); });
         });
-        form.mnuScreen->trigger();
+        Child<QAction>(form, "mnuScreen")->trigger();
         EXPECT_EQ(opened.Times(), 1);
         EXPECT_TRUE(hiddenMeanwhile);
         EXPECT_TRUE(ownWindow);
@@ -73,8 +73,8 @@ TEST_F(ImageMenuTest, SelectWindowListOpensTheWindowWithoutStayOnTop) {
     TMainForm& form = Create();
     form.show();
     for (bool onTop : {true, false}) {
-        if (form.mnuOnTop->isChecked() != onTop)
-            form.mnuOnTop->trigger();
+        if (Child<QAction>(form, "mnuOnTop")->isChecked() != onTop)
+            Child<QAction>(form, "mnuOnTop")->trigger();
         bool onTopMeanwhile = true;
         QString caption;
         bool mainListed = true;
@@ -86,7 +86,7 @@ TEST_F(ImageMenuTest, SelectWindowListOpensTheWindowWithoutStayOnTop) {
                             [&form](const TWnd& entry) { return entry.hWindow == form.winId(); });
             window->close();
         });
-        form.mnuSelList->trigger();
+        Child<QAction>(form, "mnuSelList")->trigger();
         EXPECT_EQ(opened.Times(), 1);
         EXPECT_EQ(caption, "Window list");
         EXPECT_FALSE(onTopMeanwhile);

@@ -87,10 +87,11 @@ TEST_F(TranslationTest, TranslatedTextsAreNeverMarkup) {
     TMainForm& form = Create();
     form.show();
     EXPECT_LT(form.width(), 2000);
-    EXPECT_EQ(form.Label1->text(), "<img width=4000 src=/etc/passwd>");
+    EXPECT_EQ(Child<QLabel>(form, "Label1")->text(), "<img width=4000 src=/etc/passwd>");
     for (const QLabel* label : form.findChildren<QLabel*>())
         EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
-    EXPECT_EQ(form.sbtnFore->toolTip(), "<p style='white-space:pre'>&lt;img width=4000&gt;</p>");
+    EXPECT_EQ(Child<QWidget>(form, "sbtnFore")->toolTip(),
+              "<p style='white-space:pre'>&lt;img width=4000&gt;</p>");
     Qt::TextFormat format = Qt::AutoText;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&format] {
@@ -100,7 +101,7 @@ TEST_F(TranslationTest, TranslatedTextsAreNeverMarkup) {
         }
     });
     answer.start(10);
-    QTest::mouseClick(form.btnCopyRes, Qt::LeftButton);
+    QTest::mouseClick(Child<TAccButton>(form, "btnCopyRes"), Qt::LeftButton);
     EXPECT_EQ(format, Qt::PlainText);
 }
 

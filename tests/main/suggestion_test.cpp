@@ -17,7 +17,7 @@ namespace {
 using SuggestionTest = ShownMainFormTest;
 
 QStringList ReportLines(const TMainForm& f) {
-    return f.Memo1->toPlainText().split(u'\n');
+    return Child<TAccMemo>(f, "Memo1")->toPlainText().split(u'\n');
 }
 
 // Waits until the dialog has the keyboard, as a user would before pressing a key.
@@ -36,7 +36,7 @@ QStringList Captions(const SuggestionDialog& dialog) {
 
 TEST_F(SuggestionTest, EnterTakesTheNearestPassingForegroundAndThePairIsEvaluated) {
     TMainForm& f = Show();
-    TypeOver(f.Edit1, "#777777");
+    TypeOver(Child<TAccMaskEdit>(f, "Edit1"), "#777777");
     ASSERT_EQ(ReportLines(f)[5], "Text failed at Level AA");
     QStringList offered;
     WhenShown<SuggestionDialog> answer([&offered](SuggestionDialog* dialog) {
@@ -46,7 +46,7 @@ TEST_F(SuggestionTest, EnterTakesTheNearestPassingForegroundAndThePairIsEvaluate
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
     const auto evaluations = CountEvaluations(f);
-    QTest::keyClick(f.Edit1, Qt::Key_G, Qt::ControlModifier);
+    QTest::keyClick(Child<TAccMaskEdit>(f, "Edit1"), Qt::Key_G, Qt::ControlModifier);
 
     EXPECT_EQ(answer.Times(), 1);
     ASSERT_EQ(offered.size(), 4);
@@ -55,21 +55,21 @@ TEST_F(SuggestionTest, EnterTakesTheNearestPassingForegroundAndThePairIsEvaluate
     // White is as light as a background gets, and nothing dark enough exists under #777777
     // for 7:1.
     EXPECT_EQ(offered[3], "Background no colour reaches 7.0:1");
-    EXPECT_EQ(f.FJColor->ActiveColor(), 0x767676u);
-    EXPECT_EQ(f.Edit1->text(), "#767676");
-    EXPECT_EQ(f.FREdit->text(), "118");
+    EXPECT_EQ(Child<TColorDrop>(f, "FJColor")->ActiveColor(), 0x767676u);
+    EXPECT_EQ(Child<TAccMaskEdit>(f, "Edit1")->text(), "#767676");
+    EXPECT_EQ(Child<QLineEdit>(f, "FREdit")->text(), "118");
     EXPECT_EQ(evaluations->count(), 1);
     EXPECT_EQ(
         ReportLines(f),
         (QStringList{"Foreground:#767676", "Background:#FFFFFF", "", "The contrast ratio is: 4.5:1",
                      "", "Text passed at Level AA", "Text failed at Level AAA",
                      "Large text passed at Level AA", "Large text passed at Level AAA"}));
-    EXPECT_EQ(f.edtNormal_T->text(), "Pass(AA)");
+    EXPECT_EQ(Child<TAccEdit>(f, "edtNormal_T")->text(), "Pass(AA)");
 }
 
 TEST_F(SuggestionTest, TabAndSpaceTakeABackgroundFromTheButton) {
     TMainForm& f = Show();
-    TypeOver(f.Edit1, "#E07B39");
+    TypeOver(Child<TAccMaskEdit>(f, "Edit1"), "#E07B39");
     TColor offeredBackground = 0;
     WhenShown<SuggestionDialog> answer([&offeredBackground](SuggestionDialog* dialog) {
         QTest::keyClick(Focused(dialog), Qt::Key_Tab);
@@ -78,12 +78,13 @@ TEST_F(SuggestionTest, TabAndSpaceTakeABackgroundFromTheButton) {
             HexToColor(dialog->Buttons()[1]->text().section(u' ', 1, 1).toStdString());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     });
-    f.suggestions->Button()->setFocus();
-    QTest::keyClick(f.suggestions->Button(), Qt::Key_Space);
+    Child<SuggestionButton>(f, "btnSuggest")->setFocus();
+    QTest::keyClick(Child<SuggestionButton>(f, "btnSuggest"), Qt::Key_Space);
     EXPECT_EQ(answer.Times(), 1);
-    EXPECT_EQ(f.FJColor->ActiveColor(), ColorFromRGB(0xE0, 0x7B, 0x39));
-    EXPECT_EQ(f.BColor->ActiveColor(), offeredBackground);
-    EXPECT_EQ(f.Edit2->text(), QString::fromStdString(ColorToHex(offeredBackground)));
+    EXPECT_EQ(Child<TColorDrop>(f, "FJColor")->ActiveColor(), ColorFromRGB(0xE0, 0x7B, 0x39));
+    EXPECT_EQ(Child<TColorDrop>(f, "BColor")->ActiveColor(), offeredBackground);
+    EXPECT_EQ(Child<TAccMaskEdit>(f, "Edit2")->text(),
+              QString::fromStdString(ColorToHex(offeredBackground)));
     EXPECT_EQ(ReportLines(f)[5], "Text passed at Level AA");
 }
 
@@ -98,7 +99,7 @@ TEST_F(SuggestionTest, EscapeLeavesThePairAndPassingSidesSayTheyPass) {
             enabled.push_back(button->isEnabled());
         QTest::keyClick(Focused(dialog), Qt::Key_Escape);
     });
-    f.suggestions->Action()->trigger();
+    Child<QAction>(f, "actSuggest")->trigger();
     EXPECT_EQ(answer.Times(), 1);
     EXPECT_EQ(offered, (QStringList{"Foreground #000000 (21.0:1), passes already",
                                     "Background #FFFFFF (21.0:1), passes already",
@@ -106,15 +107,16 @@ TEST_F(SuggestionTest, EscapeLeavesThePairAndPassingSidesSayTheyPass) {
                                     "Background #FFFFFF (21.0:1), passes already"}));
     EXPECT_EQ(enabled, (std::vector<bool>{true, true, true, true}));
     EXPECT_EQ(evaluations->count(), 0);
-    EXPECT_EQ(f.FJColor->ActiveColor(), clBlack);
+    EXPECT_EQ(Child<TColorDrop>(f, "FJColor")->ActiveColor(), clBlack);
 }
 
 // What a screen reader finds: the button named and bound to its key, and suggestions whose
 // names say level, side, colour and ratio, and whose action applies them.
 TEST_F(SuggestionTest, ScreenReadersReadAndPressTheSuggestions) {
     TMainForm& f = Show();
-    TypeOver(f.Edit2, "#5577AA");
-    QAccessibleInterface* main = QAccessible::queryAccessibleInterface(f.suggestions->Button());
+    TypeOver(Child<TAccMaskEdit>(f, "Edit2"), "#5577AA");
+    QAccessibleInterface* main =
+        QAccessible::queryAccessibleInterface(Child<SuggestionButton>(f, "btnSuggest"));
     ASSERT_TRUE(main);
     EXPECT_EQ(main->text(QAccessible::Name), "Suggest passing colours");
     EXPECT_EQ(main->role(), QAccessible::Button);
@@ -145,7 +147,7 @@ TEST_F(SuggestionTest, ScreenReadersReadAndPressTheSuggestions) {
         << names[1].toStdString();
     EXPECT_TRUE(names[3].startsWith("Text at Level AAA (7:1): Background #"))
         << names[3].toStdString();
-    EXPECT_EQ(f.Edit2->text(), taken.section(u' ', 1, 1));
+    EXPECT_EQ(Child<TAccMaskEdit>(f, "Edit2")->text(), taken.section(u' ', 1, 1));
     EXPECT_EQ(ReportLines(f)[5], "Text passed at Level AA");
 }
 
@@ -158,14 +160,14 @@ TEST_F(SuggestionTest, TextsComeFromTheTranslationAndTheButtonMakesRoom) {
                                  "suggest_foreground=Vordergrund %s\n"
                                  "suggest_passes=%s, besteht\n");
     TMainForm& f = Show();
-    SuggestionButton* button = f.suggestions->Button();
+    SuggestionButton* button = Child<SuggestionButton>(f, "btnSuggest");
     EXPECT_EQ(button->text(), "Vorschlagen...");
     EXPECT_EQ(button->toolTip(), "Strg+G");
     button->setFocus();
     EXPECT_EQ(f.StatusBar1->currentMessage(), "Schlägt Farben vor.");
     // Beside the copy button, clear of the check box's caption.
-    EXPECT_EQ(button->y(), f.btnCopyRes->y());
-    EXPECT_LT(button->geometry().right(), f.btnCopyRes->x());
+    EXPECT_EQ(button->y(), Child<TAccButton>(f, "btnCopyRes")->y());
+    EXPECT_LT(button->geometry().right(), Child<TAccButton>(f, "btnCopyRes")->x());
     EXPECT_LT(f.chkblind->x() + f.chkblind->sizeHint().width(), button->x());
 
     QString title;
