@@ -96,7 +96,8 @@ TEST_F(ImageMenuTest, SelectWindowListOpensTheWindowWithoutStayOnTop) {
 }
 
 TEST_F(ImageMenuTest, SelectWindowListIsCtrlI) {
-    EXPECT_EQ(Create().mnuSelList->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+    EXPECT_EQ(Child<QAction>(Create(), "mnuSelList")->shortcut(),
+              QKeySequence(Qt::CTRL | Qt::Key_I));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QStatusBar>
 
 namespace tw::test {
@@ -164,11 +165,13 @@ TEST_F(SuggestionTest, TextsComeFromTheTranslationAndTheButtonMakesRoom) {
     EXPECT_EQ(button->text(), "Vorschlagen...");
     EXPECT_EQ(button->toolTip(), "Strg+G");
     button->setFocus();
-    EXPECT_EQ(f.StatusBar1->currentMessage(), "Schlägt Farben vor.");
+    EXPECT_EQ(Child<QStatusBar>(f, "StatusBar1")->currentMessage(), "Schlägt Farben vor.");
     // Beside the copy button, clear of the check box's caption.
     EXPECT_EQ(button->y(), Child<TAccButton>(f, "btnCopyRes")->y());
     EXPECT_LT(button->geometry().right(), Child<TAccButton>(f, "btnCopyRes")->x());
-    EXPECT_LT(f.chkblind->x() + f.chkblind->sizeHint().width(), button->x());
+    EXPECT_LT(Child<QCheckBox>(f, "chkblind")->x() +
+                  Child<QCheckBox>(f, "chkblind")->sizeHint().width(),
+              button->x());
 
     QString title;
     QStringList offered;
