@@ -85,12 +85,12 @@ void WritePng(const QImage& pixels, const QImage& alpha, const QString& path) {
     QImageWriter writer(&buffer, "png");
     if (image.isNull() || !writer.write(image)) {
         throw ImageError("Cannot write " + Quoted(path) + ": " +
-                          writer.errorString().toStdString() + ".");
+                         writer.errorString().toStdString() + ".");
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         throw ImageError("Cannot write " + Quoted(path) + ": " + file.errorString().toStdString() +
-                          ".");
+                         ".");
     }
 }
 
@@ -105,7 +105,7 @@ InputImage ReadInputImage(const QString& path) {
         const QByteArray head = file.read(2);
         if (!head.isEmpty() && !head.startsWith("BM") && !head.startsWith("\xFF\xD8")) {
             throw ImageError("Cannot read " + Quoted(path) +
-                              ": The file is neither a BMP, a JPEG nor a PNG image.");
+                             ": The file is neither a BMP, a JPEG nor a PNG image.");
         }
     }
     // Missing, unreadable and empty files get the reader's own message.

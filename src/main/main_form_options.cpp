@@ -9,7 +9,6 @@
 #include "controls/acc_mask_edit.h"
 #include "controls/error_box.h"
 #include "i18n/translation.h"
-#include "controls/error_box.h"
 #include "settings/ini_file.h"
 #include "simulation/conv_wnd_form.h"
 #include "simulation/form_img_convert.h"

@@ -12,8 +12,8 @@
 #include "i18n/language_list.h"
 #include "i18n/translation.h"
 #include "main/picker_button.h"
-#include "settings/ini_file.h"
 #include "main/suggestion_panel.h"
+#include "settings/ini_file.h"
 
 #include <QAbstractButton>
 #include <QActionGroup>

@@ -1,8 +1,8 @@
 #include "main/suggestion_dialog.h"
 
+#include "color/nearest_passing.h"
 #include "controls/acc_group_box.h"
 #include "controls/qt_color.h"
-#include "color/nearest_passing.h"
 #include "i18n/translation.h"
 
 #include <QDialogButtonBox>

@@ -4,9 +4,9 @@
 // as a swatch with its hex text and ratio. Pressing one (click, Enter, Space, or a screen
 // reader's action) chooses it and closes the dialog; Escape closes it with nothing chosen.
 
-#include "controls/acc_button.h"
 #include "color/color_value.h"
 #include "color/contrast_target.h"
+#include "controls/acc_button.h"
 
 #include <QDialog>
 #include <optional>

@@ -51,7 +51,8 @@ void SuggestionPanel::Arrange() {
 }
 
 void SuggestionPanel::Open() {
-    SuggestionDialog dialog(form_.fore_.drop->ActiveColor(), form_.back_.drop->ActiveColor(), &form_);
+    SuggestionDialog dialog(form_.fore_.drop->ActiveColor(), form_.back_.drop->ActiveColor(),
+                            &form_);
     if (dialog.exec() != QDialog::Accepted || !dialog.Chosen()) {
         return;
     }

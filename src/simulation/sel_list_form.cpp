@@ -1,12 +1,12 @@
 #include "simulation/sel_list_form.h"
 
+#include "color/hsv.h"
 #include "controls/acc_button.h"
 #include "controls/acc_combo_box.h"
 #include "controls/acc_group_box.h"
-#include "color/hsv.h"
+#include "i18n/translation.h"
 #include "settings/ini_file.h"
 #include "settings/settings_file.h"
-#include "i18n/translation.h"
 #include "simulation/image_file_dialogs.h"
 #include "simulation/image_view.h"
 

@@ -2,16 +2,16 @@
 // modes, the parallel view's cell sizes and pane places, the layout after a resize, the
 // settings it reads and writes, and the parallel view's two worker chains over a known capture.
 
+#include "color/image_conversion.h"
 #include "controls/acc_button.h"
 #include "controls/acc_combo_box.h"
-#include "color/image_conversion.h"
-#include "settings/ini_file.h"
 #include "i18n/translation.h"
+#include "image_files/qimage_view.h"
+#include "settings/ini_file.h"
 #include "simulation/conv_wnd_form.h"
 #include "simulation/parallel_view_layout.h"
 #include "simulation/picture_box.h"
 #include "simulation/pv_form.h"
-#include "image_files/qimage_view.h"
 #include "support/qt_application.h"
 
 #include <gtest/gtest.h>

@@ -1,14 +1,14 @@
 // The window list driven by QTest on the offscreen platform, where the window system knows this
 // program's own windows: windows of coloured blocks stand in for other programs' windows.
 
+#include "app/application.h"
 #include "controls/acc_button.h"
 #include "controls/acc_combo_box.h"
 #include "controls/acc_group_box.h"
-#include "app/application.h"
-#include "settings/ini_file.h"
 #include "i18n/translation.h"
-#include "random_images.h"
 #include "image_files/image_file.h"
+#include "random_images.h"
+#include "settings/ini_file.h"
 #include "simulation/image_view.h"
 #include "simulation/progress_form.h"
 #include "simulation/sel_list_form.h"
@@ -162,8 +162,8 @@ TEST_F(WindowListWindow, StartsWithItsTextsNamesAndLinks) {
         SCOPED_TRACE(e.name);
         EXPECT_EQ(e.control->AccName(), e.name);
         const AccControl* links[6] = {e.control->CtrlNext(),       e.control->CtrlPrev(),
-                                       e.control->CtrlRight(),      e.control->CtrlLeft(),
-                                       e.control->CtrlFirstChild(), e.control->CtrlLastChicl()};
+                                      e.control->CtrlRight(),      e.control->CtrlLeft(),
+                                      e.control->CtrlFirstChild(), e.control->CtrlLastChicl()};
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(links[i], e.links[i]) << "link " << i;
         EXPECT_EQ(e.control->CtrlUp(), nullptr);
