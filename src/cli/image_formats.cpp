@@ -2,14 +2,13 @@
 
 #include "image_files/image_file.h"
 #include "image_files/image_limits.h"
+#include "platform/whole_file.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace tw::cli {
 namespace {
@@ -20,19 +19,25 @@ std::string Quoted(const QString& path) {
     return "\"" + QDir::toNativeSeparators(path).toStdString() + "\"";
 }
 
-bool StartsWithPngSignature(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(kPngSignature.size()) == kPngSignature;
+// Only a regular file is opened: a pipe or a device could hang or never end.
+QByteArray ReadWholeFile(const QString& path) {
+    const platform::ReadResult read = platform::ReadRegularFile(path, kMaxImageFileBytes);
+    if (read.tooLarge) {
+        throw ImageError("Cannot read " + Quoted(path) + ": The file is larger than 1 GiB.");
+    }
+    if (!read.error.isEmpty()) {
+        throw ImageError("Cannot read " + Quoted(path) + ": " + read.error.toStdString());
+    }
+    return read.bytes;
 }
 
-InputImage ReadPng(const QString& path) {
+InputImage ReadPng(const QString& path, QByteArray bytes) {
     const auto fail = [&path](const std::string& reason) {
         throw ImageError("Cannot read " + Quoted(path) + ": " + reason);
     };
-    if (QFileInfo(path).size() > kMaxImageFileBytes) {
-        fail("The file is larger than 1 GiB.");
-    }
-    QImageReader reader(path, "png");
+    QBuffer source(&bytes);
+    source.open(QIODevice::ReadOnly);
+    QImageReader reader(&source, "png");
     reader.setAutoTransform(false);
     try {
         CheckImageSize(reader.size());
@@ -87,28 +92,24 @@ void WritePng(const QImage& pixels, const QImage& alpha, const QString& path) {
         throw ImageError("Cannot write " + Quoted(path) + ": " +
                          writer.errorString().toStdString() + ".");
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        throw ImageError("Cannot write " + Quoted(path) + ": " + file.errorString().toStdString() +
-                         ".");
+    if (const QString error = platform::ReplaceFile(path, bytes); !error.isEmpty()) {
+        throw ImageError("Cannot write " + Quoted(path) + ": " + error.toStdString());
     }
 }
 
 } // namespace
 
 InputImage ReadInputImage(const QString& path) {
-    if (StartsWithPngSignature(path)) {
-        return ReadPng(path);
+    QByteArray bytes = ReadWholeFile(path);
+    if (bytes.startsWith(kPngSignature)) {
+        return ReadPng(path, std::move(bytes));
     }
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray head = file.read(2);
-        if (!head.isEmpty() && !head.startsWith("BM") && !head.startsWith("\xFF\xD8")) {
-            throw ImageError("Cannot read " + Quoted(path) +
-                             ": The file is neither a BMP, a JPEG nor a PNG image.");
-        }
+    if (!bytes.isEmpty() && !bytes.startsWith("BM") && !bytes.startsWith("\xFF\xD8")) {
+        throw ImageError("Cannot read " + Quoted(path) +
+                         ": The file is neither a BMP, a JPEG nor a PNG image.");
     }
-    // Missing, unreadable and empty files get the reader's own message.
+    bytes = QByteArray();
+    // Empty files get the reader's own message.
     return {ReadImageFile(path), {}};
 }
 

@@ -105,6 +105,17 @@ std::string GreyBmp(std::uint32_t width, std::uint32_t height) {
     return bmp + std::string(rowBytes * height, '\x80');
 }
 
+// The same with pixels that no image format compresses much.
+std::string NoisyBmp(std::uint32_t width, std::uint32_t height) {
+    std::string bmp = GreyBmp(width, height);
+    std::uint32_t state = 12345;
+    for (std::size_t i = 54; i < bmp.size(); ++i) {
+        state = state * 1664525U + 1013904223U;
+        bmp[i] = static_cast<char>(state >> 24);
+    }
+    return bmp;
+}
+
 TEST(CliSimulate, WritesTheConvertedImageInTheFormatOfTheOutputName) {
     const std::string dir = ScratchDir();
     WriteFile(dir + "in.bmp", TwoByTwoBmp({0, 128, 255, 10, 20, 30, 255, 255, 255, 0, 0, 0}));
@@ -158,8 +169,10 @@ TEST(CliSimulate, BadInputExitsTwoWithAMessage) {
 TEST(CliSimulate, SpecialFilesAreRefusedWithoutHangingOrAborting) {
     const std::string dir = ScratchDir();
     const std::string fifo = dir + "fifo.bmp";
+    const std::string pngFifo = dir + "fifo.png";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    for (const std::string& input : {fifo, std::string("/dev/zero")}) {
+    ASSERT_EQ(mkfifo(pngFifo.c_str(), 0600), 0);
+    for (const std::string& input : {fifo, pngFifo, std::string("/dev/zero")}) {
         const CliRun run = RunCli("simulate invert " + input + " " + dir + "x.bmp");
         EXPECT_EQ(run.status, 2) << input;
         EXPECT_NE(run.err.find("not a regular file"), std::string::npos)
@@ -171,17 +184,19 @@ TEST(CliSimulate, SpecialFilesAreRefusedWithoutHangingOrAborting) {
 // fails with the system's reason and the existing output keeps its bytes.
 TEST(CliSimulate, AFullDiskFailsAndKeepsTheOldOutput) {
     const std::string dir = ScratchDir();
-    WriteFile(dir + "big.bmp", GreyBmp(60U, 60U));
-    WriteFile(dir + "kept.bmp", "old bytes");
-    // ulimit -f counts blocks of 512 bytes; the output, 10 KiB, fits in the writer's buffer.
-    const CliRun run = RunCli("simulate invert " + dir + "big.bmp " + dir + "kept.bmp",
-                              "trap '' XFSZ; ulimit -f 8; ");
-    EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find("File too large"), std::string::npos) << run.err;
-    EXPECT_EQ(ReadFile(dir + "kept.bmp"), "old bytes");
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        EXPECT_EQ(entry.path().filename().string().find("kept.bmp."), std::string::npos)
-            << entry.path();
+    WriteFile(dir + "big.bmp", NoisyBmp(60U, 60U));
+    for (const std::string output : {"kept.bmp", "kept.png"}) {
+        WriteFile(dir + output, "old bytes");
+        // ulimit -f counts blocks of 512 bytes; a random picture does not compress below it.
+        const CliRun run = RunCli("simulate invert " + dir + "big.bmp " + dir + output,
+                                  "trap '' XFSZ; ulimit -f 1; ");
+        EXPECT_EQ(run.status, 2) << output;
+        EXPECT_NE(run.err.find("File too large"), std::string::npos) << run.err;
+        EXPECT_EQ(ReadFile(dir + output), "old bytes") << output;
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            EXPECT_EQ(entry.path().filename().string().find(output + "."), std::string::npos)
+                << entry.path();
+    }
 }
 
 TEST(CliHelp, DocumentsCommandsAndOptions) {

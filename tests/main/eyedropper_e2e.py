@@ -110,7 +110,7 @@ def test_a_first_move_far_beyond_the_view_is_followed(eyedropper):
     wait_for(lambda: "active" in states(frame), "the main window to be active")
     before = eyedropper.watched()
     xdotool("key", "F11")
-    wait_until(lambda: not eyedropper.pointer.visible(), "the pointer to hide")
+    wait_for(lambda: not eyedropper.pointer.visible(), "the pointer to hide")
     xdotool("mousemove", "--sync", 520, 640)
     eyedropper.move_and_expect("Foreground Colour", (521, 640), fixture_color(521, 640), before)
     xdotool("key", "Return")

@@ -13,7 +13,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
 from atspi_harness import App, TestFailure, check, check_equal, states, text_of, wait_for  # noqa: E402
-from desktop import Screenshot, wait_until, write_settings, xdotool  # noqa: E402
+from desktop import Screenshot, write_settings, xdotool  # noqa: E402
 
 import pyatspi  # noqa: E402
 

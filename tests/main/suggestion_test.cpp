@@ -2,6 +2,7 @@
 // chosen with the keyboard or a screen reader's action, and the pair evaluated as after any
 // other change.
 
+#include "acc/acc_bridge.h"
 #include "main/suggestion_dialog.h"
 #include "main/suggestion_panel.h"
 #include "main_form_widgets.h"
@@ -114,6 +115,7 @@ TEST_F(SuggestionTest, EscapeLeavesThePairAndPassingSidesSayTheyPass) {
 // What a screen reader finds: the button named and bound to its key, and suggestions whose
 // names say level, side, colour and ratio, and whose action applies them.
 TEST_F(SuggestionTest, ScreenReadersReadAndPressTheSuggestions) {
+    acc::InstallAccessibleBridge();
     TMainForm& f = Show();
     TypeOver(Child<TAccMaskEdit>(f, "Edit2"), "#5577AA");
     QAccessibleInterface* main =

@@ -155,19 +155,17 @@ class OneScreen(PickerTest):
 
 
 class TwoScreens(PickerTest):
-    def test_each_screen_is_copied_and_the_one_nearest_the_picker_is_used(self):
+    def test_each_screen_is_copied_and_a_square_across_both_reads_each(self):
         self.start_host("--fore-size", "8")
         self.start_pick("F11", (1500, 300))
         # Wholly on the right screen: its own copy, at its own offset.
         self.move(1500, 400)
         right = [fixture_color(1500 + i, 400 + j, 1, 1024) for i in range(8) for j in range(8)]
         self.expect_live("fore", average(right))
-        # Mostly on the left screen: the left copy, black beyond its edge although the right
-        # screen shows something there.
+        # Across the shared edge: each pixel from the screen that shows it.
         self.move(1020, 400)
-        left = [fixture_color(1020 + i, 400 + j) if i < 4 else (0, 0, 0)
-                for i in range(8) for j in range(8)]
-        self.assertEqual(average(left), (126, 73, 20))
+        left = [fixture_color(1020 + i, 400 + j) if i < 4 else
+                fixture_color(1020 + i, 400 + j, 1, 1024) for i in range(8) for j in range(8)]
         self.expect_live("fore", average(left))
         xdotool("click", 1)
         self.expect_end("fore", average(left))

@@ -257,7 +257,9 @@ TEST_F(WindowListWindow, AWindowOffTheOriginAsksForAVisibleState) {
 // Types the name and picks the filter (1 BMP, 2 JPEG) in the save dialog, as a user does.
 void SaveThrough(TfrmSelList& window, int filterIndex, const QString& path) {
     WhenShown<QFileDialog> save([&](QFileDialog* dialog) {
+        // As a user's choice in the type list does: selected, then announced.
         dialog->selectNameFilter(dialog->nameFilters().at(filterIndex - 1));
+        emit dialog->filterSelected(dialog->selectedNameFilter());
         dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
         QMetaObject::invokeMethod(dialog, "accept");
     });
