@@ -20,7 +20,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The test programs (test_*), and what they run; the build runs each to list its tests.
 mapfile -t targets < <(ninja -C "$build" -t targets all |
     sed -n 's/^\(test_[A-Za-z0-9_]*\): phony$/\1/p' | grep -v '_autogen' | sort -u)
-# The program too: it brings the translations and the guide the tests read beside it.
-cmake --build "$build" --target tintwise "${targets[@]}"
+# The program and its man pages: tests read the files laid out beside them.
+cmake --build "$build" --target tintwise tintwise_man_pages "${targets[@]}"
 cd "$build"
 ctest --output-on-failure --parallel 2 --timeout 900 -L '^(unit|widget)$'
