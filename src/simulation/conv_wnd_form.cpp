@@ -3,6 +3,7 @@
 #include "color/hsv.h"
 #include "controls/acc_button.h"
 #include "controls/acc_combo_box.h"
+#include "controls/error_box.h"
 #include "i18n/translation.h"
 #include "platform/screen_lens.h"
 #include "settings/ini_file.h"
@@ -18,7 +19,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLoggingCategory>
-#include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
@@ -605,8 +605,7 @@ void TConvWndForm::done(int result) {
     try {
         WriteSettings();
     } catch (const std::exception& error) {
-        QMessageBox::critical(this, QGuiApplication::applicationDisplayName(),
-                              QString::fromUtf8(error.what()));
+        ShowErrorBox(this, QString::fromUtf8(error.what()));
     }
     if (pvForm)
         pvForm->close();

@@ -1,6 +1,7 @@
 #include "simulation/form_img_convert.h"
 
 #include "controls/acc_combo_box.h"
+#include "controls/error_box.h"
 #include "i18n/translation.h"
 #include "image_files/image_file.h"
 #include "settings/ini_file.h"
@@ -16,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -53,22 +53,14 @@ struct ReadOutcome {
     QString error;
 };
 
-// The message is shown as it is: a file name may look like markup.
-void ShowPlainError(QWidget* parent, const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message,
-                    QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-
 // Runs a handler's work; a failure is shown instead of escaping into the event loop.
 template <class Work> void Reported(QWidget* window, Work work) {
     try {
         work();
     } catch (const std::bad_alloc&) {
-        ShowPlainError(window, QStringLiteral("There is not enough memory."));
+        ShowErrorBox(window, QStringLiteral("There is not enough memory."));
     } catch (const std::exception& error) {
-        ShowPlainError(window, QString::fromUtf8(error.what()));
+        ShowErrorBox(window, QString::fromUtf8(error.what()));
     }
 }
 
@@ -171,7 +163,7 @@ void TfrmIMGConvert::btnBrowseClick() {
 }
 
 void TfrmIMGConvert::ShowError(const QString& message) {
-    ShowPlainError(this, message);
+    ShowErrorBox(this, message);
 }
 
 // Enter loads the typed file when it is an existing .jpg or .bmp file; anything else is

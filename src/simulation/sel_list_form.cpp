@@ -4,6 +4,7 @@
 #include "controls/acc_button.h"
 #include "controls/acc_combo_box.h"
 #include "controls/acc_group_box.h"
+#include "controls/error_box.h"
 #include "i18n/translation.h"
 #include "settings/ini_file.h"
 #include "settings/settings_file.h"
@@ -259,8 +260,7 @@ bool TfrmSelList::CaptureWindow() {
                                                             : CaptureTopLevel(windows);
     } catch (const std::exception& error) {
         ComeBack();
-        QMessageBox::critical(this, QGuiApplication::applicationDisplayName(),
-                              QString::fromUtf8(error.what()));
+        ShowErrorBox(this, QString::fromUtf8(error.what()));
         return false;
     }
     ComeBack();
@@ -338,6 +338,7 @@ void TfrmSelList::ComeBack() {
 void TfrmSelList::ShowMessage(const char* key, const char* defaultText) {
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
                     Translated(key, defaultText), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -377,8 +378,7 @@ void TfrmSelList::done(int result) {
     try {
         WriteSettings();
     } catch (const std::exception& error) {
-        QMessageBox::critical(this, QGuiApplication::applicationDisplayName(),
-                              QString::fromUtf8(error.what()));
+        ShowErrorBox(this, QString::fromUtf8(error.what()));
     }
     QDialog::done(result);
 }
