@@ -5,35 +5,45 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace tw {
 
 namespace {
 
-constexpr QRgb Black = 0xFF000000;
+int FloorDiv(int a, int b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
 
-// Nearest-neighbour stretch of source (which may reach beyond image) onto the whole of view.
-void Stretch(const QImage& image, const QRect& source, QImage& view) {
+// The source pixels the view shows along one axis of length size: the pointer's pixel becomes
+// the block starting at the view's centre, every other one a whole block of Zoom pixels
+// beside it (cut only at the view's edges). Returns the first source offset and the count.
+std::pair<int, int> SourceSpan(int size, int zoom) {
+    const int centre = size / 2;
+    const int first = FloorDiv(-centre, zoom);
+    const int last = FloorDiv(size - 1 - centre, zoom);
+    return {first, last - first + 1};
+}
+
+// Enlarges region (whose pixel 0 is source offset first) into view, Zoom device pixels per
+// source pixel, the pointer's block at the view's centre.
+void Enlarge(const QImage& region, QPoint first, int zoom, QImage& view) {
     const int width = view.width();
     const int height = view.height();
+    const int centreX = width / 2;
+    const int centreY = height / 2;
     int previousY = -1;
     for (int y = 0; y < height; ++y) {
         auto* out = reinterpret_cast<QRgb*>(view.scanLine(y));
-        const int sourceY = source.top() + y * source.height() / height;
+        const int sourceY = FloorDiv(y - centreY, zoom) - first.y();
         if (y > 0 && sourceY == previousY) {
             std::memcpy(out, view.constScanLine(y - 1), static_cast<std::size_t>(width) * 4);
             continue;
         }
         previousY = sourceY;
-        if (sourceY < 0 || sourceY >= image.height()) {
-            std::fill(out, out + width, Black);
-            continue;
-        }
-        const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(sourceY));
-        for (int x = 0; x < width; ++x) {
-            const int sourceX = source.left() + x * source.width() / width;
-            out[x] = sourceX >= 0 && sourceX < image.width() ? in[sourceX] : Black;
-        }
+        const auto* in = reinterpret_cast<const QRgb*>(region.constScanLine(sourceY));
+        for (int x = 0; x < width; ++x)
+            out[x] = in[FloorDiv(x - centreX, zoom) - first.x()];
     }
 }
 
@@ -63,12 +73,14 @@ void Magnifier::ShowAround(QPoint pointer) {
     shown_ = &snapshot.image;
     pointer_ = pointer;
     pointerPixel_ = pointer - snapshot.geometry.topLeft();
-    // The pointer's enlarged pixel starts at the centre of the view, where the frame is. The
-    // part of the desktop shown is put together from every monitor, black beyond them all.
-    const QSize sourceSize(view_.width() / Zoom, view_.height() / Zoom);
-    const QRect source(pointer - QPoint(view_.width() / (2 * Zoom), view_.height() / (2 * Zoom)),
-                       sourceSize);
-    QImage region(sourceSize, QImage::Format_RGB32);
+    // The pointer's enlarged pixel starts at the centre of the view, where the frame is; each
+    // device pixel of the screens becomes Zoom x Zoom device pixels of the view, whatever the
+    // view's size. The part of the desktop shown is put together from every monitor, black
+    // beyond them all.
+    const auto [firstX, countX] = SourceSpan(view_.width(), Zoom);
+    const auto [firstY, countY] = SourceSpan(view_.height(), Zoom);
+    const QRect source(pointer + QPoint(firstX, firstY), QSize(countX, countY));
+    QImage region(source.size(), QImage::Format_RGB32);
     region.fill(Qt::black);
     for (const platform::ScreenSnapshot& screen : snapshots_) {
         const QRect shared = source.intersected(
@@ -81,7 +93,7 @@ void Magnifier::ShowAround(QPoint pointer) {
                 out[x - source.left()] = in[x - screen.geometry.left()];
         }
     }
-    Stretch(region, QRect(QPoint(0, 0), sourceSize), view_);
+    Enlarge(region, QPoint(firstX, firstY), Zoom, view_);
 }
 
 TColor Magnifier::Sample(int n) const {

@@ -1,6 +1,7 @@
 #pragma once
 // What the eyedropper shows and samples: copies of the screens, seen five times enlarged around
 // the pointer, inside a one-pixel black border, with a black frame around the sampled pixels.
+// Everything here is in device pixels: the screens' pixels, the pointer, the picker's size.
 
 #include "color/color_value.h"
 #include "platform/screen_capture.h"
@@ -34,7 +35,7 @@ public:
     // The average of the n x n square whose top-left is the pointer's pixel: the same pixels
     // the view shows inside the frame.
     TColor Sample(int n) const;
-    // Paints the picker at the painter's origin.
+    // Paints the picker at the painter's origin, one device pixel per painter unit.
     void Paint(QPainter& painter, int n) const;
 
 private:

@@ -1,12 +1,13 @@
 #include "picker/pick_form.h"
 
 #include "color/hsv.h"
+#include "platform/device_pixels.h"
 #include "platform/screen_capture.h"
 
-#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 
 namespace tw {
@@ -29,11 +30,10 @@ void TPickForm::StartPick(bool foreground, int sampleSize) {
     foreground_ = foreground;
     sampleSize_ = sampleSize;
     magnifier_.SetSnapshots(platform::CaptureScreens());
-    magnifier_.Resize(QSize(RoundValue(ScaleX * DesignedViewSize) + 2,
-                            RoundValue(ScaleY * DesignedViewSize) + 2));
-    setFixedSize(magnifier_.PickerSize());
-    const QPoint pointer = QCursor::pos();
-    move(magnifier_.PickerRect(pointer).topLeft());
+    setFixedSize(RoundValue(ScaleX * DesignedViewSize) + 2,
+                 RoundValue(ScaleY * DesignedViewSize) + 2);
+    const QPoint pointer = platform::DevicePointerPos();
+    PlaceAround(pointer);
     magnifier_.ShowAround(pointer);
     lastPointer_ = pointer;
     grabTaken_ = false;
@@ -53,15 +53,24 @@ void TPickForm::paintEvent(QPaintEvent*) {
     if (!grabTaken_) {
         grabTaken_ = true;
         grabMouse();
-        if (QCursor::pos() != lastPointer_) {
+        if (platform::DevicePointerPos() != lastPointer_) {
             QTimer::singleShot(0, this, [this] {
                 if (isVisible())
-                    FollowPointer(QCursor::pos());
+                    FollowPointer(platform::DevicePointerPos());
             });
         }
     }
-    QPainter painter(this);
-    magnifier_.Paint(painter, sampleSize_);
+    // The picture is put together in device pixels and drawn one to one, so the enlarged
+    // pixels, the border and the frame stay sharp at any ratio.
+    if (canvas_.size() != magnifier_.PickerSize())
+        canvas_ = QImage(magnifier_.PickerSize(), QImage::Format_RGB32);
+    canvas_.setDevicePixelRatio(1.0);
+    {
+        QPainter onCanvas(&canvas_);
+        magnifier_.Paint(onCanvas, sampleSize_);
+    }
+    canvas_.setDevicePixelRatio(devicePixelRatioF());
+    QPainter(this).drawImage(0, 0, canvas_);
 }
 
 void TPickForm::mouseMoveEvent(QMouseEvent* event) {
@@ -69,12 +78,26 @@ void TPickForm::mouseMoveEvent(QMouseEvent* event) {
     if (mouseGrabber() != this) {
         grabMouse();
     }
-    FollowPointer(event->globalPosition().toPoint());
+    // The event's position is logical, a rounded fraction of a device pixel at some ratios.
+    (void)event;
+    FollowPointer(platform::DevicePointerPos());
+}
+
+void TPickForm::PlaceAround(QPoint pointer) {
+    // The window's device size follows the ratio of the screen under the pointer, where the
+    // window is about to be.
+    const QScreen* screen = platform::ScreenAtDevice(pointer);
+    const double ratio = screen ? screen->devicePixelRatio() : 1.0;
+    const QSize deviceSize = platform::DeviceSize(size(), ratio);
+    if (magnifier_.PickerSize() != deviceSize)
+        magnifier_.Resize(deviceSize);
+    const QPoint topLeft = magnifier_.PickerRect(pointer).topLeft();
+    move(screen ? platform::LogicalFromDevice(topLeft, *screen) : topLeft);
 }
 
 void TPickForm::FollowPointer(QPoint pointer) {
     lastPointer_ = pointer;
-    move(magnifier_.PickerRect(pointer).topLeft());
+    PlaceAround(pointer);
     magnifier_.ShowAround(pointer);
     update();
     emit ColorSampled(foreground_, magnifier_.Sample(sampleSize_));
@@ -88,7 +111,8 @@ void TPickForm::mousePressEvent(QMouseEvent* event) {
 }
 
 void TPickForm::keyPressEvent(QKeyEvent* event) {
-    QPoint pointer = QCursor::pos();
+    // One device pixel per key, whatever the screen's ratio.
+    QPoint pointer = platform::DevicePointerPos();
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -112,7 +136,7 @@ void TPickForm::keyPressEvent(QKeyEvent* event) {
         return;
     }
     // The platform turns the pointer's step into a mouse move, which moves the view and samples.
-    QCursor::setPos(pointer);
+    platform::WarpPointer(pointer);
 }
 
 void TPickForm::changeEvent(QEvent* event) {

@@ -2,7 +2,7 @@
 // The eyedropper window. It follows the pointer across every screen, shows the screens as they
 // were when the pick started five times enlarged, and reports on every move the average colour
 // of the n x n pixels whose top-left is the pointer's pixel. The pointer stays hidden while the
-// window shows.
+// window shows. It works on device pixels: at any ratio a pixel is one the monitor shows.
 
 #include "color/color_value.h"
 #include "picker/magnifier.h"
@@ -40,6 +40,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Both take the pointer in device pixels.
+    void PlaceAround(QPoint pointer);
     void FollowPointer(QPoint pointer);
     void EndPick();
 
@@ -47,7 +49,8 @@ private:
     bool foreground_ = true;
     int sampleSize_ = 1;
     bool grabTaken_ = false;
-    QPoint lastPointer_;
+    QPoint lastPointer_; // device pixels
+    QImage canvas_;      // the picker's picture in device pixels
 };
 
 } // namespace tw

@@ -1,5 +1,7 @@
 #include "platform/screen_capture.h"
 
+#include "platform/device_pixels.h"
+
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -8,9 +10,12 @@ namespace tw::platform {
 
 namespace {
 
-// Qt reads the X server's framebuffer; another backend replaces only this function.
+// Qt reads the X server's framebuffer in device pixels; another backend replaces only this
+// function.
 QImage CopyScreen(QScreen& screen) {
-    return screen.grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    QImage image = screen.grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(1.0);
+    return image;
 }
 
 } // namespace
@@ -18,17 +23,16 @@ QImage CopyScreen(QScreen& screen) {
 std::vector<ScreenSnapshot> CaptureScreens() {
     std::vector<ScreenSnapshot> snapshots;
     for (QScreen* screen : QGuiApplication::screens()) {
-        const QRect geometry = screen->geometry();
+        QRect geometry = DeviceGeometry(*screen);
         QImage image = CopyScreen(*screen);
         if (image.isNull()) {
             // A failed copy shows black.
             image = QImage(geometry.size(), QImage::Format_RGB32);
             image.fill(Qt::black);
-        } else if (image.size() != geometry.size()) {
-            // Under high-DPI scaling the copy comes in device pixels; the picker works in the
-            // desktop's logical pixels.
-            image = image.scaled(geometry.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
         }
+        // The copy holds every device pixel of the screen, whatever Qt rounded its logical
+        // size to.
+        geometry.setSize(image.size());
         snapshots.push_back({geometry, std::move(image)});
     }
     return snapshots;

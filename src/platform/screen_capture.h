@@ -8,8 +8,9 @@
 
 namespace tw::platform {
 
+// In device pixels: every pixel the monitor shows, never a copy scaled to Qt's logical size.
 struct ScreenSnapshot {
-    QRect geometry; // the screen's place on the virtual desktop
+    QRect geometry; // the screen's place on the desktop, in device pixels
     QImage image;   // Format_RGB32, as large as geometry; black where the copy failed
 };
 

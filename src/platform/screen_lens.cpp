@@ -2,9 +2,6 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QPainter>
-#include <QPixmap>
-#include <QScreen>
 
 #ifdef TINTWISE_HAVE_XCB
 #include "platform/xcb_screen_lens.h"
@@ -44,37 +41,6 @@ std::unique_ptr<RepaintProbe> MakeRepaintProbe() {
         return MakeXcbRepaintProbe();
 #endif
     return nullptr;
-}
-
-QImage CaptureDesktopArea(const QRect& area) {
-    QImage result(area.size(), QImage::Format_BGR888);
-    if (result.isNull())
-        return result;
-    result.fill(Qt::black);
-    bool copied = false;
-    QPainter painter(&result);
-    for (QScreen* screen : QGuiApplication::screens()) {
-        const QRect monitor = screen->geometry();
-        const QRect part = area & monitor;
-        if (part.isEmpty())
-            continue;
-        // Qt takes the rectangle in the monitor's own coordinates.
-        QImage copy = screen
-                          ->grabWindow(0, part.x() - monitor.x(), part.y() - monitor.y(),
-                                       part.width(), part.height())
-                          .toImage();
-        if (copy.isNull())
-            continue;
-        if (copy.size() != part.size()) {
-            // Under high-DPI scaling the copy comes in device pixels; the lens works in
-            // logical ones.
-            copy = copy.scaled(part.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        }
-        painter.drawImage(part.topLeft() - area.topLeft(), copy);
-        copied = true;
-    }
-    painter.end();
-    return copied ? result : QImage();
 }
 
 UncoverWatch::UncoverWatch(QObject* parent) : QObject(parent), probe_(MakeRepaintProbe()) {

@@ -1,7 +1,6 @@
 #pragma once
-// What the screen lens needs of the desktop beyond Qt: the window manager's keyboard move, a
-// copy of part of a screen, and knowing when the windows under a hole cut into a window have
-// drawn themselves again.
+// What the screen lens needs of the desktop beyond Qt: the window manager's keyboard move and
+// knowing when the windows under a hole cut into a window have drawn themselves again.
 
 #include <QImage>
 #include <QObject>
@@ -19,10 +18,6 @@ namespace tw::platform {
 // manager's own steps until Enter (or Escape) ends the move. Does nothing where the window
 // manager offers no such move.
 void StartKeyboardMove(QWidget& window);
-
-// A copy of what the monitors show in area (desktop coordinates), in 24 bits: each monitor's
-// part from that monitor, black where no monitor is; null when nothing could be copied.
-QImage CaptureDesktopArea(const QRect& area);
 
 class RepaintProbe;
 

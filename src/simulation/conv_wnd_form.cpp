@@ -5,6 +5,7 @@
 #include "controls/acc_combo_box.h"
 #include "controls/error_box.h"
 #include "i18n/translation.h"
+#include "platform/device_pixels.h"
 #include "platform/screen_lens.h"
 #include "settings/ini_file.h"
 #include "settings/settings_file.h"
@@ -397,17 +398,24 @@ void TConvWndForm::CaptureAndConvert() {
     const qint64 uncoveredAt = clock_.elapsed();
     // The pixels under the image area; a part on another monitor than the nearest one is
     // copied from that monitor.
+    // The copy holds the device pixels under the image area, shown one to one again: at a
+    // ratio other than 1 a copy scaled to the logical size would show colours nobody sees.
     if (NearestMonitor()) {
-        const QImage copy =
-            platform::CaptureDesktopArea(QRect(QPoint(Xx, Yy) + Image1->pos(), Image1->size()));
-        if (!copy.isNull())
-            QPainter(&CapBMP).drawImage(0, 0, copy);
+        QImage copy = platform::CaptureDeviceArea(platform::DeviceRect(*Image1));
+        if (!copy.isNull()) {
+            CapBMP = copy.convertToFormat(QImage::Format_BGR888);
+            CapBMP.setDevicePixelRatio(Image1->devicePixelRatioF());
+        }
     }
     const qint64 capturedAt = clock_.elapsed();
     const int mode = ModeOfConvItem(cmbColor->currentIndex());
     ThFlag = true;
-    Resize(Image1->Picture(), Image1->size(), QImage::Format_RGB32,
-           palette().color(QPalette::Window));
+    QImage& picture = Image1->Picture();
+    if (picture.size() != CapBMP.size() ||
+        picture.devicePixelRatio() != CapBMP.devicePixelRatio()) {
+        Resize(picture, CapBMP.size(), QImage::Format_RGB32, palette().color(QPalette::Window));
+        picture.setDevicePixelRatio(CapBMP.devicePixelRatio());
+    }
     btnPV->setEnabled(false);
     WaitForSlot(ThIMG, ThFlag);
     if (closing_)
@@ -450,6 +458,7 @@ void TConvWndForm::ConvTerminate() {
     if (MoveFlag)
         return;
     SetSeeThrough(false);
+    BMP1.setDevicePixelRatio(Image1->Picture().devicePixelRatio());
     QPainter(&Image1->Picture()).drawImage(0, 0, BMP1);
     Image1->repaint();
     const qint64 now = clock_.elapsed();
@@ -505,6 +514,7 @@ void TConvWndForm::btnPVClick() {
     picture = QImage(pvLayout.view, QImage::Format_RGB32);
     SrcBMP = CapBMP.scaled(pvLayout.pane, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                  .convertToFormat(QImage::Format_BGR888);
+    SrcBMP.setDevicePixelRatio(1.0);
     ThFlag = true;
     thFlag2 = true;
     ThCnt = 0;

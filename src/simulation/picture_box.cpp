@@ -34,7 +34,8 @@ TPictureBox::TPictureBox(QWidget* parent) : QWidget(parent) {
 void TPictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), palette().window());
-    painter.drawImage(event->rect().topLeft(), picture_, event->rect());
+    // A picture with a device pixel ratio shows one image pixel per device pixel.
+    painter.drawImage(QPoint(0, 0), picture_);
 }
 
 } // namespace tw
