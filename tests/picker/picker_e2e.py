@@ -5,6 +5,7 @@ argument names the test class: OneScreen, or TwoScreens on XVFB_SCREENS="1024x76
 """
 
 import os
+import subprocess
 import sys
 import unittest
 
@@ -177,6 +178,81 @@ class TwoScreens(PickerTest):
         self.expect_live("fore", fixture_color(1024, 400, 1, 1024))
         xdotool("key", "Return")
         self.expect_end("fore", fixture_color(1024, 400, 1, 1024))
+
+
+class GlobalFactor(PickerTest):
+    """Positions and sizes here are device pixels, as the X server and xdotool count them."""
+
+    @classmethod
+    def setUpClass(cls):
+        subprocess.run(["xrdb", "-merge"], input="Xft.dpi: 144\n", text=True, check=True)
+        os.environ["QT_ENABLE_HIGHDPI_SCALING"] = "0"
+        try:
+            super().setUpClass()
+        finally:
+            del os.environ["QT_ENABLE_HIGHDPI_SCALING"]
+
+    def test_one_pixel_is_the_device_pixel_under_the_pointer(self):
+        self.start_host()
+        self.start_pick("F11", (200, 150))
+        # Neighbouring device pixels, which one logical pixel of 1.5 covers in part.
+        for x, y in [(500, 400), (501, 400), (502, 401), (503, 401), (37, 611), (38, 613)]:
+            self.move(x, y)
+            self.expect_live("fore", fixture_color(x, y))
+        xdotool("click", 1)
+        self.expect_end("fore", fixture_color(38, 613))
+
+    def test_arrow_keys_step_one_device_pixel(self):
+        self.start_host()
+        self.start_pick("F11", (450, 350))
+        self.move(500, 400)
+        self.expect_live("fore", fixture_color(500, 400))
+        for key, (x, y) in [("Right", (501, 400)), ("Right", (502, 400)), ("Down", (502, 401)),
+                            ("Down", (502, 402)), ("Left", (501, 402)), ("Up", (501, 401))]:
+            xdotool("key", key)
+            self.expect_live("fore", fixture_color(x, y))
+            self.assertEqual(pointer_position(), (x, y))
+        xdotool("key", "Return")
+        self.expect_end("fore", fixture_color(501, 401))
+
+    def test_the_view_enlarges_each_device_pixel_five_times(self):
+        self.start_host("--fore-size", "2")
+        # The picker is 202 logical pixels, 303 device pixels: a 301-pixel view whose centre
+        # block, at view pixel 150, is the pointer's. With the pointer here its top-left corner
+        # falls on a whole logical pixel, so nothing is rounded in placing it.
+        pointer = (502, 400)
+        self.start_pick("F11", (450, 350))
+        self.move(*pointer)
+        sampled = average([fixture_color(pointer[0] + i, pointer[1] + j)
+                           for i in range(2) for j in range(2)])
+        self.expect_live("fore", sampled)
+        left, top = pointer[0] - 151, pointer[1] - 151
+
+        def shown(vx, vy):  # the screen pixel view pixel (vx, vy) enlarges
+            return fixture_color(pointer[0] + (vx - 150) // 5, pointer[1] + (vy - 150) // 5)
+
+        def shows_the_view():
+            shot = Screenshot()
+            return shot.pixel(left, top) == (0, 0, 0) and \
+                shot.pixel(left + 1, top + 1) == shown(0, 0)
+        wait_for(shows_the_view, "the picker in place")
+        shot = Screenshot()
+        black = (0, 0, 0)
+        for i in range(303):  # the border, one device pixel wide
+            for x, y in [(i, 0), (i, 302), (0, i), (302, i)]:
+                self.assertEqual(shot.pixel(left + x, top + y), black, (x, y))
+        frame = range(150, 162)  # around the 2 x 2 enlarged pixels, view pixels 150 to 159
+        for i in frame:
+            for x, y in [(i, 150), (i, 161), (150, i), (161, i)]:
+                self.assertEqual(shot.pixel(left + x, top + y), black, (x, y))
+        for vx in range(301):
+            for vy in range(301):
+                x, y = 1 + vx, 1 + vy
+                if x in frame and y in frame and not (151 <= x <= 160 and 151 <= y <= 160):
+                    continue
+                self.assertEqual(shot.pixel(left + x, top + y), shown(vx, vy), (vx, vy))
+        xdotool("click", 1)
+        self.expect_end("fore", sampled)
 
 
 if __name__ == "__main__":
