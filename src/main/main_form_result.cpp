@@ -10,6 +10,7 @@
 #include "controls/acc_memo.h"
 #include "controls/acc_track_bar.h"
 #include "controls/color_drop.h"
+#include "controls/crisp_icon.h"
 #include "controls/qt_color.h"
 #include "controls/trans_check_box.h"
 #include "i18n/translation.h"
@@ -18,6 +19,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
@@ -59,8 +61,9 @@ void Paint(QLineEdit& field, TColor fill, TColor text) {
     field.setPalette(palette);
 }
 
-// The tick and the cross, with their light-grey background transparent.
-const QPixmap& ResultIcon(bool pass) {
+// The tick and the cross, with their light-grey background transparent: the pixel art at its
+// own size on an unscaled screen, else drawn from the vector form for the label's device pixels.
+QPixmap ResultIcon(bool pass, QSize size, qreal ratio) {
     static const auto load = [](const char* resource) {
         QPixmap icon{QString::fromLatin1(resource)};
         icon.setMask(icon.createMaskFromColor(QColor(0xC0, 0xC0, 0xC0)));
@@ -68,8 +71,45 @@ const QPixmap& ResultIcon(bool pass) {
     };
     static const QPixmap ok = load(":/RES_OK");
     static const QPixmap fail = load(":/RES_FAIL");
-    return pass ? ok : fail;
+    const QPixmap& art = pass ? ok : fail;
+    if (ratio == 1.0 && size == art.size())
+        return art;
+    return CrispPixmap(pass ? QStringLiteral(":/RES_OK") : QStringLiteral(":/RES_FAIL"),
+                       pass ? QStringLiteral(":/resources/res_ok.svg")
+                            : QStringLiteral(":/resources/res_fail.svg"),
+                       size, ratio);
 }
+
+// Draws a result label's icon again when its size or its screen's device pixel ratio changes.
+class ResultIconKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+    static void Show(QLabel& label, bool pass) {
+        static ResultIconKeeper keeper;
+        if (!label.property(kPass).isValid())
+            label.installEventFilter(&keeper);
+        label.setProperty(kPass, pass);
+        Draw(label);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::ScreenChangeInternal)
+            Draw(*static_cast<QLabel*>(watched));
+        return false;
+    }
+
+private:
+    static constexpr const char* kPass = "tintwisePass";
+
+    static void Draw(QLabel& label) {
+        const QPixmap icon =
+            ResultIcon(label.property(kPass).toBool(), label.size(), label.devicePixelRatioF());
+        if (icon.cacheKey() != label.pixmap().cacheKey())
+            label.setPixmap(icon);
+    }
+};
 
 QString FromStd(const std::string& text) {
     return QString::fromStdString(text);
@@ -104,10 +144,10 @@ double TMainForm::CalcColor() {
     for (TAccEdit* field : verdictFields)
         Paint(*field, back, fore);
     const Verdicts& v = report.verdicts;
-    Image1->setPixmap(ResultIcon(v.textAA));
-    Image7->setPixmap(ResultIcon(v.textAAA));
-    Image8->setPixmap(ResultIcon(v.largeTextAA));
-    Image9->setPixmap(ResultIcon(v.largeTextAAA));
+    ResultIconKeeper::Show(*Image1, v.textAA);
+    ResultIconKeeper::Show(*Image7, v.textAAA);
+    ResultIconKeeper::Show(*Image8, v.largeTextAA);
+    ResultIconKeeper::Show(*Image9, v.largeTextAAA);
     for (std::size_t i = 0; i < verdictFields.size(); ++i)
         SetChangedText(*verdictFields[i], FromStd(report.summaries[i]));
 

@@ -1,5 +1,7 @@
 #include "main/picker_button.h"
 
+#include "controls/crisp_icon.h"
+
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -13,7 +15,8 @@ constexpr int kIconSize = 20;
 } // namespace
 
 PickerButton::PickerButton(QWidget* parent) : TAccButton(parent) {
-    setIcon(QIcon(QStringLiteral(":/EYEDROPPER")));
+    setIcon(CrispIcon(QStringLiteral(":/EYEDROPPER"), QStringLiteral(":/resources/eyedropper.svg"),
+                      QSize(kIconSize, kIconSize)));
     setIconSize(QSize(kIconSize, kIconSize));
 }
 

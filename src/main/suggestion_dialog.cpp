@@ -26,18 +26,20 @@ QString Filled(const QString& pattern, const QString& argument) {
 }
 
 // The pair as it would look: "Aa" in the text colour on the background colour.
-QIcon Swatch(TColor foreground, TColor background, const QFont& font) {
-    QPixmap pixmap(40, 24);
+QIcon Swatch(TColor foreground, TColor background, const QFont& font, qreal ratio) {
+    // Drawn in the screen's device pixels, so the letters stay sharp when it is scaled.
+    QPixmap pixmap(QSize(40, 24) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(ToQColor(background));
     QPainter painter(&pixmap);
     painter.setPen(QColor(0x80, 0x80, 0x80));
-    painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
+    painter.drawRect(QRect(0, 0, 39, 23));
     QFont bold = font;
     bold.setBold(true);
     bold.setPixelSize(15);
     painter.setFont(bold);
     painter.setPen(ToQColor(foreground));
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("Aa"));
+    painter.drawText(QRect(0, 0, 40, 24), Qt::AlignCenter, QStringLiteral("Aa"));
     return QIcon(pixmap);
 }
 
@@ -141,8 +143,8 @@ void SuggestionDialog::AddTarget(ContrastTarget target, const QString& title, TC
             } else if (s->kind == SuggestionKind::OtherHue) {
                 value = Filled(otherHue, value);
             }
-            button->setIcon(fore ? Swatch(s->color, background, font())
-                                 : Swatch(foreground, s->color, font()));
+            button->setIcon(fore ? Swatch(s->color, background, font(), devicePixelRatioF())
+                                 : Swatch(foreground, s->color, font(), devicePixelRatioF()));
             button->setIconSize(QSize(40, 24));
             const Choice choice{fore, s->color};
             connect(button, &QPushButton::clicked, this, [this, choice] {

@@ -1,0 +1,124 @@
+"""The screen lens of the real Tintwise on two monitors of different scale: the first at 1, the
+second at 1.5 (Qt's QT_SCREEN_SCALE_FACTORS). On each the lens must convert the device pixels
+under its image area and show them one to one, not a copy scaled to Qt's logical pixels. The
+pixel fixture runs unscaled, so its pattern changes with every device pixel; positions here are
+device pixels, as the X server, xdotool and screenshots count them.
+
+    XVFB_SCREENS="1024x768x24 1024x768x24" with-desktop.sh /usr/bin/python3 \
+        screen_lens_scaled_e2e.py PATH/TO/tintwise PATH/TO/pixel_fixture PATH/TO/tintwise-cli
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+
+import screen_lens_e2e as lens_e2e  # noqa: E402
+from atspi_harness import App, TestFailure, check, run, states, wait_for  # noqa: E402
+from desktop import Screenshot, write_settings, xdotool  # noqa: E402
+from pixel_fixture import fixture_color, show_fixture  # noqa: E402
+
+FIRST_WIDTH = 1024
+LENS = "Screen convert"
+CHECKED = 150  # the square checked at the image area's top-left, inside it at either scale
+
+
+def desktop_color(x, y):
+    if x >= FIRST_WIDTH:
+        return fixture_color(x, y, screen=1, screen_left=FIRST_WIDTH)
+    return fixture_color(x, y)
+
+
+def client_area(window):
+    """The window's client area on the desktop as the X server keeps it: x, y, width, height."""
+    info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True,
+                          check=True).stdout
+    fields = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
+    return tuple(int(fields[key]) for key in ("Absolute upper-left X", "Absolute upper-left Y",
+                                              "Width", "Height"))
+
+
+class ScaledLens:
+    def __init__(self, app):
+        self.app = app
+        self.window = None
+
+    def find_window(self):
+        self.window = wait_for(lambda: xdotool("search", "--name", f"^{LENS}$").split()[0],
+                               "the lens's X window")
+
+    def expect_device_pixels(self, what):
+        """Waits until the image area's top-left square shows the protanopia conversion of the
+        fixture's device pixels under it, every pixel exact."""
+        x0, y0, _, _ = client_area(self.window)
+        expected = lens_e2e.simulated("protanopia", CHECKED, CHECKED,
+                                      lambda x, y: desktop_color(x0 + x, y0 + y))
+        last = ["never compared"]
+
+        def same():
+            shot = Screenshot()
+            for y in range(CHECKED):
+                for x in range(CHECKED):
+                    if shot.pixel(x0 + x, y0 + y) != expected(x, y):
+                        last[0] = (f"({x},{y}) shows {shot.pixel(x0 + x, y0 + y)}, "
+                                   f"not {expected(x, y)}")
+                        return False
+            return True
+        try:
+            wait_for(same, what, timeout=10)
+        except AssertionError as failure:
+            raise TestFailure(f"{failure}: {last[0]}") from None
+
+    def drag_by(self, dx, dy):
+        """Drags the lens by its title bar; the end of a move captures afresh."""
+        x, y, w, _ = client_area(self.window)
+        start = (x + w // 2, y - 10)
+        xdotool("mousemove", "--sync", *start)
+        xdotool("mousedown", "1")
+        time.sleep(0.2)
+        steps = 8
+        for i in range(1, steps + 1):
+            xdotool("mousemove", "--sync", start[0] + dx * i // steps, start[1] + dy * i // steps)
+            time.sleep(0.03)
+        xdotool("mouseup", "1")
+        wait_for(lambda: client_area(self.window)[:2] != (x, y), "the lens to move")
+
+
+def test_on_the_unscaled_monitor_the_lens_shows_its_device_pixels(lens):
+    main = lens.app.find("Tintwise", "frame")
+    wait_for(lambda: "active" in states(main), "the main window to be active")
+    xdotool("key", "--delay", "100", "alt+i", "c")
+    lens.app.find(LENS, "dialog")
+    lens.find_window()
+    lens.drag_by(31, 17)
+    x, _, _, _ = client_area(lens.window)
+    check(x + CHECKED < FIRST_WIDTH, f"the lens is on the first monitor, at {x}")
+    lens.expect_device_pixels("the protanopia picture on the first monitor")
+
+
+def test_on_the_monitor_at_one_and_a_half_the_lens_shows_its_device_pixels(lens):
+    x, _, _, _ = client_area(lens.window)
+    lens.drag_by(FIRST_WIDTH + 101 - x, 23)
+    x, _, _, _ = client_area(lens.window)
+    check(x >= FIRST_WIDTH, f"the lens is on the second monitor, at {x}")
+    lens.expect_device_pixels("the protanopia picture on the second monitor")
+    lens.drag_by(37, 11)
+    lens.expect_device_pixels("the protanopia picture after another move on it")
+
+
+if __name__ == "__main__":
+    TINTWISE, FIXTURE_PROGRAM, CLI = sys.argv[1:4]
+    lens_e2e.CLI = CLI
+    write_settings("[Window]\nLeft=500\nTop=400\nConVWnd_Left=60\nConVWnd_Top=80\n"
+                   "ConVWnd_Width=640\nConVWnd_Height=420\n")
+    fixture = show_fixture(FIXTURE_PROGRAM)
+    os.environ["QT_SCREEN_SCALE_FACTORS"] = "1;1.5"
+    try:
+        with App([TINTWISE], "tintwise") as tintwise:
+            run([test_on_the_unscaled_monitor_the_lens_shows_its_device_pixels,
+                 test_on_the_monitor_at_one_and_a_half_the_lens_shows_its_device_pixels],
+                ScaledLens(tintwise))
+    finally:
+        fixture.stop()
