@@ -1,11 +1,11 @@
 """The screen lens of the real Tintwise on two monitors of different scale: the first at 1, the
 second at 1.5 (Qt's QT_SCREEN_SCALE_FACTORS). On each the lens must convert the device pixels
 under its image area and show them one to one, not a copy scaled to Qt's logical pixels. The
-pixel fixture runs unscaled, so its pattern changes with every device pixel; positions here are
-device pixels, as the X server, xdotool and screenshots count them.
+desktop's background holds the pixel fixture's pattern, which changes with every device pixel;
+positions here are device pixels, as the X server, xdotool and screenshots count them.
 
     XVFB_SCREENS="1024x768x24 1024x768x24" with-desktop.sh /usr/bin/python3 \
-        screen_lens_scaled_e2e.py PATH/TO/tintwise PATH/TO/pixel_fixture PATH/TO/tintwise-cli
+        screen_lens_scaled_e2e.py PATH/TO/tintwise PATH/TO/tintwise-cli
 """
 
 import os
@@ -18,9 +18,10 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import screen_lens_e2e as lens_e2e  # noqa: E402
 from atspi_harness import App, TestFailure, check, run, states, wait_for  # noqa: E402
 from desktop import Screenshot, write_settings, xdotool  # noqa: E402
-from pixel_fixture import fixture_color, show_fixture  # noqa: E402
+from pixel_fixture import fixture_color  # noqa: E402
 
 FIRST_WIDTH = 1024
+DESKTOP = (2048, 768)
 LENS = "Screen convert"
 CHECKED = 150  # the square checked at the image area's top-left, inside it at either scale
 
@@ -29,6 +30,20 @@ def desktop_color(x, y):
     if x >= FIRST_WIDTH:
         return fixture_color(x, y, screen=1, screen_left=FIRST_WIDTH)
     return fixture_color(x, y)
+
+
+def show_pattern():
+    """Makes the pattern the desktop's background: the root window shows it wherever no window
+    is, one pixel of the image per device pixel."""
+    width, height = DESKTOP
+    pixels = bytearray()
+    for y in range(height):
+        pixels += b"".join(bytes(desktop_color(x, y)) for x in range(width))
+    path = os.path.join(lens_e2e.WORK, "desktop.ppm")
+    with open(path, "wb") as f:
+        f.write(b"P6\n%d %d\n255\n" % DESKTOP + bytes(pixels))
+    subprocess.run(["display", "-window", "root", path], capture_output=True)
+    wait_for(lambda: Screenshot().pixel(1030, 300) == desktop_color(1030, 300), "the pattern")
 
 
 def client_area(window):
@@ -109,16 +124,12 @@ def test_on_the_monitor_at_one_and_a_half_the_lens_shows_its_device_pixels(lens)
 
 
 if __name__ == "__main__":
-    TINTWISE, FIXTURE_PROGRAM, CLI = sys.argv[1:4]
-    lens_e2e.CLI = CLI
+    TINTWISE, lens_e2e.CLI = sys.argv[1:3]
     write_settings("[Window]\nLeft=500\nTop=400\nConVWnd_Left=60\nConVWnd_Top=80\n"
                    "ConVWnd_Width=640\nConVWnd_Height=420\n")
-    fixture = show_fixture(FIXTURE_PROGRAM)
+    show_pattern()
     os.environ["QT_SCREEN_SCALE_FACTORS"] = "1;1.5"
-    try:
-        with App([TINTWISE], "tintwise") as tintwise:
-            run([test_on_the_unscaled_monitor_the_lens_shows_its_device_pixels,
-                 test_on_the_monitor_at_one_and_a_half_the_lens_shows_its_device_pixels],
-                ScaledLens(tintwise))
-    finally:
-        fixture.stop()
+    with App([TINTWISE], "tintwise") as tintwise:
+        run([test_on_the_unscaled_monitor_the_lens_shows_its_device_pixels,
+             test_on_the_monitor_at_one_and_a_half_the_lens_shows_its_device_pixels],
+            ScaledLens(tintwise))
