@@ -103,6 +103,40 @@ TEST(Magnifier, EnlargesFiveTimesAroundThePointerAtEveryScale) {
     }
 }
 
+// On a scaled screen the picker's device size is its logical size times the ratio: 303 device
+// pixels for 202 logical ones at 1.5, 404 at 2. Whatever the size, every device pixel of the
+// screen becomes one 5 x 5 block, the pointer's own starting at the view's centre, and the frame
+// encloses exactly the sampled blocks there.
+TEST(Magnifier, EnlargesDevicePixelsFiveTimesAtAnyPickerSize) {
+    const QPoint pointer(150, 100);
+    for (const int pickerSize : {303, 404, 254}) {
+        Magnifier magnifier;
+        magnifier.SetSnapshots(TwoScreens());
+        magnifier.Resize(QSize(pickerSize, pickerSize));
+        magnifier.ShowAround(pointer);
+        const QImage canvas = Painted(magnifier, 2);
+        ASSERT_EQ(canvas.size(), QSize(pickerSize, pickerSize));
+        const int view = pickerSize - 2;
+        const int centre = view / 2;
+        const auto floorDiv = [](int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
+        const int frameFirst = centre;     // picker coordinates
+        const int frameLast = centre + 11; // 5 x 2 enlarged pixels and the frame's two lines
+        for (int y = 1; y <= view; ++y) {
+            for (int x = 1; x <= view; ++x) {
+                const bool onFrame =
+                    (x == frameFirst || x == frameLast || y == frameFirst || y == frameLast) &&
+                    x >= frameFirst && x <= frameLast && y >= frameFirst && y <= frameLast;
+                const QPoint source =
+                    pointer + QPoint(floorDiv(x - 1 - centre, 5), floorDiv(y - 1 - centre, 5));
+                const QRgb expected = onFrame ? qRgb(0, 0, 0) : qRgb(source.x(), source.y(), 10);
+                ASSERT_EQ(canvas.pixel(x, y), expected)
+                    << "picker " << pickerSize << " at " << x << "," << y;
+            }
+        }
+        EXPECT_EQ(magnifier.Sample(2), tw::ColorFromRGB(150, 100, 10));
+    }
+}
+
 TEST(Magnifier, FramesExactlyTheSampledPixelsInsideTheBorder) {
     for (const int n : {1, 2, 8}) {
         const QImage canvas = Painted(MagnifierAt(1.0, {150, 100}), n);
