@@ -255,5 +255,35 @@ class GlobalFactor(PickerTest):
         self.expect_end("fore", sampled)
 
 
+class MixedFactors(PickerTest):
+    """The left monitor at 1, the right one at 1.5; positions are device pixels."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        os.environ["QT_SCREEN_SCALE_FACTORS"] = "1;1.5"
+
+    @classmethod
+    def tearDownClass(cls):
+        del os.environ["QT_SCREEN_SCALE_FACTORS"]
+        super().tearDownClass()
+
+    def test_both_monitors_give_their_exact_device_pixels(self):
+        self.start_host()
+        self.start_pick("F11", (600, 300))
+        for x, y in [(601, 401), (602, 401), (1500, 401), (1501, 401), (1502, 402), (1024, 5),
+                     (1023, 5)]:
+            self.move(x, y)
+            self.expect_live("fore", fixture_color(x, y, 1, 1024) if x >= 1024 else
+                             fixture_color(x, y))
+        for key, (x, y) in [("Right", (1024, 5)), ("Right", (1025, 5)), ("Down", (1025, 6)),
+                            ("Left", (1024, 6))]:
+            xdotool("key", key)
+            self.expect_live("fore", fixture_color(x, y, 1, 1024))
+            self.assertEqual(pointer_position(), (x, y))
+        xdotool("key", "Return")
+        self.expect_end("fore", fixture_color(1024, 6, 1, 1024))
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=2)
