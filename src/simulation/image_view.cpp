@@ -11,13 +11,15 @@ ImageView::ImageView(QWidget* parent) : QWidget(parent) {
 
 void ImageView::SetPicture(const QImage& picture) {
     picture_ = picture;
-    setFixedSize(picture_.size());
+    // A picture with a device pixel ratio takes as many logical pixels as it covers.
+    setFixedSize(picture_.deviceIndependentSize().toSize());
     update();
 }
 
 void ImageView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(event->rect(), picture_, event->rect());
+    painter.setClipRect(event->rect());
+    painter.drawImage(QPoint(0, 0), picture_);
 }
 
 } // namespace tw

@@ -1,5 +1,6 @@
 #pragma once
 // Shows a picture at its natural size and takes that size itself, for a scroll area around it.
+// A picture with a device pixel ratio shows one of its pixels per device pixel.
 
 #include <QImage>
 #include <QWidget>

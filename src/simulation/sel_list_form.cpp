@@ -354,7 +354,11 @@ void TfrmSelList::RemoveEntry() {
 }
 
 void TfrmSelList::ShowPicture(const QImage& picture) {
-    Image1->SetPicture(picture);
+    // The capture holds the window's device pixels: shown one to one, not enlarged by the
+    // screen's ratio. Saving keeps them all.
+    QImage shown = picture;
+    shown.setDevicePixelRatio(Image1->devicePixelRatioF());
+    Image1->SetPicture(shown);
     // What the view shows, for a screen reader: "Title: Simulation".
     Image1->setAccessibleName(FBMPs.Title + QStringLiteral(": ") + ComboBox2->currentText());
     btnSave->setEnabled(true);
