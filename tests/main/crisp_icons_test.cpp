@@ -1,5 +1,5 @@
-// Run with QT_SCALE_FACTOR=2: the result icons and the eyedropper picture come in the screen's
-// device pixels, not as the 20 x 20 pictures enlarged.
+// On a screen scaled by 2 the result icons and the eyedropper picture come in the screen's device
+// pixels, not as the 20 x 20 pictures enlarged.
 
 #include "main_form_widgets.h"
 
@@ -10,11 +10,15 @@
 namespace tw::test {
 namespace {
 
+// Before the application exists: every screen is scaled by 2.
+const bool kScaled = qputenv("QT_SCALE_FACTOR", "2");
+
 class CrispIconsTest : public ShownMainFormTest {};
 
 TEST_F(CrispIconsTest, ResultIconsAreDrawnForTheDevicePixels) {
     const TMainForm& form = Show();
-    ASSERT_EQ(form.devicePixelRatioF(), 2.0) << "run with QT_SCALE_FACTOR=2";
+    ASSERT_TRUE(kScaled);
+    ASSERT_EQ(form.devicePixelRatioF(), 2.0);
     for (const char* name : {"Image1", "Image7", "Image8", "Image9"}) {
         const QLabel* label = Child<QLabel>(form, name);
         const QPixmap icon = label->pixmap();
