@@ -135,18 +135,7 @@ class Lens:
         return lambda x, y: desktop_color(x0 + x, y0 + y)
 
     def drag_by(self, dx, dy):
-        """Drags the window by its title bar with the mouse, in steps, as a user does."""
-        x, y, w, _ = self.area()
-        start = (x + w // 2, y - 10)
-        xdotool("mousemove", "--sync", *start)
-        xdotool("mousedown", "1")
-        time.sleep(0.2)
-        steps = 8
-        for i in range(1, steps + 1):
-            xdotool("mousemove", "--sync", start[0] + dx * i // steps, start[1] + dy * i // steps)
-            time.sleep(0.03)
-        xdotool("mouseup", "1")
-        wait_for(lambda: self.area()[:2] == (x + dx, y + dy), "the lens to move")
+        drag_by(self.area, dx, dy)
 
     def activate(self):
         wait_for(lambda: "active" in states(self.frame()), "the lens to be active")
@@ -154,6 +143,22 @@ class Lens:
     def timing_lines(self):
         with open(self.log) as f:
             return [line.strip() for line in f if "end of move to converted picture" in line]
+
+
+def drag_by(area, dx, dy):
+    """Drags the lens by its title bar with the mouse, in steps, as a user does; area() gives
+    its image area, whose top is the client area's."""
+    x, y, w, _ = area()
+    start = (x + w // 2, y - 10)
+    xdotool("mousemove", "--sync", *start)
+    xdotool("mousedown", "1")
+    time.sleep(0.2)
+    steps = 8
+    for i in range(1, steps + 1):
+        xdotool("mousemove", "--sync", start[0] + dx * i // steps, start[1] + dy * i // steps)
+        time.sleep(0.03)
+    xdotool("mouseup", "1")
+    wait_for(lambda: area()[:2] == (x + dx, y + dy), "the lens to move")
 
 
 def test_image_screen_opens_the_lens_over_the_live_screen(lens):

@@ -11,7 +11,6 @@ positions here are device pixels, as the X server, xdotool and screenshots count
 import os
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
@@ -88,17 +87,7 @@ class ScaledLens:
 
     def drag_by(self, dx, dy):
         """Drags the lens by its title bar; the end of a move captures afresh."""
-        x, y, w, _ = client_area(self.window)
-        start = (x + w // 2, y - 10)
-        xdotool("mousemove", "--sync", *start)
-        xdotool("mousedown", "1")
-        time.sleep(0.2)
-        steps = 8
-        for i in range(1, steps + 1):
-            xdotool("mousemove", "--sync", start[0] + dx * i // steps, start[1] + dy * i // steps)
-            time.sleep(0.03)
-        xdotool("mouseup", "1")
-        wait_for(lambda: client_area(self.window)[:2] != (x, y), "the lens to move")
+        lens_e2e.drag_by(lambda: client_area(self.window), dx, dy)
 
 
 def test_on_the_unscaled_monitor_the_lens_shows_its_device_pixels(lens):
