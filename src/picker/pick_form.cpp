@@ -73,13 +73,13 @@ void TPickForm::paintEvent(QPaintEvent*) {
     QPainter(this).drawImage(0, 0, canvas_);
 }
 
-void TPickForm::mouseMoveEvent(QMouseEvent* event) {
+void TPickForm::mouseMoveEvent(QMouseEvent* /*event*/) {
     // From the first move on the picker follows the pointer over the whole desktop.
     if (mouseGrabber() != this) {
         grabMouse();
     }
-    // The event's position is logical, a rounded fraction of a device pixel at some ratios.
-    (void)event;
+    // Not the event's position: it is logical, off by a fraction of a device pixel at some
+    // ratios.
     FollowPointer(platform::DevicePointerPos());
 }
 

@@ -2,6 +2,10 @@
 sample-size menu, pointer moves, clicks and keys from xdotool; the main window read over AT-SPI.
 
     with-desktop.sh /usr/bin/python3 eyedropper_e2e.py PATH/TO/tintwise PATH/TO/pixel_fixture
+
+With a third argument, --scaled, the desktop asks for 144 dpi (Xft.dpi), which Qt turns into a
+device pixel ratio of 1.5, and the fixture runs unscaled so its pattern changes with every
+device pixel; positions are device pixels, as xdotool counts them.
 """
 
 import os
@@ -11,7 +15,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
 from atspi_harness import App, check_equal, fresh, run, states, text_of, wait_for  # noqa: E402
-from desktop import PointerProbe, write_settings, xdotool  # noqa: E402
+from desktop import PointerProbe, pointer_position, write_settings, xdotool  # noqa: E402
 from pixel_fixture import average, fixture_color, hex_of, show_fixture  # noqa: E402
 
 import pyatspi  # noqa: E402
@@ -139,16 +143,36 @@ def test_the_pointers_own_monitor_gives_its_pixel_near_a_shared_corner(eyedroppe
                              "Fore Red Value Edit", expected)
 
 
+def test_at_one_and_a_half_each_device_pixel_is_picked_and_stepped(eyedropper):
+    before = eyedropper.start_pick("F11", (200, 150))
+    for at in [(500, 400), (501, 400), (502, 401), (503, 401)]:
+        eyedropper.move_and_expect("Foreground Colour", at, fixture_color(*at), before)
+    for key, at in [("Right", (504, 401)), ("Right", (505, 401)), ("Down", (505, 402))]:
+        xdotool("key", key)
+        wait_for(lambda: eyedropper.read("Foreground Colour", COMBO) == hex_of(fixture_color(*at)),
+                 f"the colour at {at}")
+        check_equal(pointer_position(), at, "the pointer after " + key)
+    xdotool("key", "Return")
+    eyedropper.expect_picked("Foreground Colour", 0, "Foreground Hex Edit",
+                             "Fore Red Value Edit", fixture_color(505, 402))
+
+
 if __name__ == "__main__":
     # Every slider shown, and the window on the right, clear of the pixels the tests pick.
     write_settings("[Options]\nRGBSlider=1\nHSVSlider=1\n[Window]\nLeft=600\nTop=0\n")
+    scaled = sys.argv[3:] == ["--scaled"]
+    tests = [test_f11_and_a_click_pick_the_pixel_under_the_pointer,
+             test_f12_picks_the_background_with_the_size_chosen_in_its_menu,
+             test_a_first_move_far_beyond_the_view_is_followed,
+             test_the_pointers_own_monitor_gives_its_pixel_near_a_shared_corner]
+    if scaled:
+        subprocess.run(["xrdb", "-merge"], input="Xft.dpi: 144\n", text=True, check=True)
+        os.environ["QT_ENABLE_HIGHDPI_SCALING"] = "0"
+        tests = [test_at_one_and_a_half_each_device_pixel_is_picked_and_stepped]
     fixture = show_fixture(sys.argv[2])
+    os.environ.pop("QT_ENABLE_HIGHDPI_SCALING", None)
     try:
         with App([sys.argv[1]], "tintwise") as tintwise:
-            run([test_f11_and_a_click_pick_the_pixel_under_the_pointer,
-                 test_f12_picks_the_background_with_the_size_chosen_in_its_menu,
-                 test_a_first_move_far_beyond_the_view_is_followed,
-                 test_the_pointers_own_monitor_gives_its_pixel_near_a_shared_corner],
-                Eyedropper(tintwise))
+            run(tests, Eyedropper(tintwise))
     finally:
         fixture.stop()
