@@ -1,10 +1,16 @@
 #include "dpi/per_monitor_api.h"
 
+#include "dpi/scale_factors.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tw {
 
@@ -24,6 +30,11 @@ QScreen* ScreenOf(const QWidget& window) {
     return window.screen();
 }
 
+double PixelRatioOf(const QWidget& window) {
+    const QScreen* screen = ScreenOf(window);
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
 bool GetDisplayDpi(const QWidget& window, double& x, double& y) {
     (void)window;
     const QScreen* display = QGuiApplication::primaryScreen();
@@ -41,6 +52,28 @@ bool GetDisplayScale(const QWidget& window, double baseX, double baseY, double& 
     x = ScreenDpiX(*screen) / baseX;
     y = ScreenDpiY(*screen) / baseY;
     return true;
+}
+
+int ScaledLogicalLength(const QWidget& window, int length, double scale, double base) {
+    return qRound(dpi::LogicalScaledLength(dpi::ScaledLength(length, scale),
+                                           base > 0 ? base : dpi::kBaseDpi, PixelRatioOf(window)));
+}
+
+double ScaledLogicalPointSize(const QWidget& window, int points, double scale, double base) {
+    const QScreen* screen = ScreenOf(window);
+    return std::max(1.0, dpi::LogicalPointSize(dpi::ScaledFontSize(points, scale),
+                                               base > 0 ? base : dpi::kBaseDpi,
+                                               screen ? ScreenDpiX(*screen) : dpi::kBaseDpi));
+}
+
+void ResendSizeLimits(QWidget& window) {
+    const QSize minimum = window.minimumSize();
+    const QSize maximum = window.maximumSize();
+    window.setMinimumSize(0, 0);
+    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window.setMinimumSize(minimum);
+    window.setMaximumSize(maximum);
+    window.resize(window.size().expandedTo(minimum).boundedTo(maximum));
 }
 
 DpiChangeWatch::DpiChangeWatch(QWidget* window) : QObject(window), window_(window) {
@@ -88,10 +121,17 @@ void DpiChangeWatch::FollowScreen() {
         disconnect(screenDpi_);
         screen_ = screen;
         if (screen_)
-            screenDpi_ =
-                connect(screen_, &QScreen::logicalDotsPerInchChanged, this, &DpiChangeWatch::Check);
+            screenDpi_ = connect(screen_, &QScreen::logicalDotsPerInchChanged, this,
+                                 &DpiChangeWatch::FollowScreen);
     }
-    Check();
+    // Qt gives the window its new geometry right after the new screen, keeping its size in
+    // device pixels: the window rescales from there.
+    QTimer::singleShot(0, this, &DpiChangeWatch::Check);
+}
+
+void DpiChangeWatch::Assume(double dpiX, double dpiY) {
+    dpiX_ = dpiX;
+    dpiY_ = dpiY;
 }
 
 void DpiChangeWatch::Check() {
@@ -99,7 +139,8 @@ void DpiChangeWatch::Check() {
         return;
     const double x = ScreenDpiX(*screen_);
     const double y = ScreenDpiY(*screen_);
-    if (x == dpiX_ && y == dpiY_)
+    // Factors multiplied back into a DPI differ from it in the last bits only.
+    if (std::abs(x - dpiX_) < 0.01 && std::abs(y - dpiY_) < 0.01)
         return;
     dpiX_ = x;
     dpiY_ = y;

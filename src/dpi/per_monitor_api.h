@@ -20,6 +20,9 @@ double ScreenDpiY(const QScreen& screen);
 // The screen the window is on: its own once it has a native window, else the one at its place.
 QScreen* ScreenOf(const QWidget& window);
 
+// Qt's device pixel ratio on the window's screen.
+double PixelRatioOf(const QWidget& window);
+
 // The display's DPI, the base of every factor: the primary screen's. Returns false, leaving x
 // and y unchanged, when there is no screen.
 bool GetDisplayDpi(const QWidget& window, double& x, double& y);
@@ -28,8 +31,21 @@ bool GetDisplayDpi(const QWidget& window, double& x, double& y);
 // unchanged, when there is no screen.
 bool GetDisplayScale(const QWidget& window, double baseX, double baseY, double& x, double& y);
 
+// The re-laid-out windows' sizes for Qt: a length designed at factor 1 becomes
+// RoundValue(scale x length) device pixels and a font RoundValue(points x scale) points, of which
+// Qt's pixel ratio on the window's screen draws its share already.
+// base is the DPI the factor is over (0: not known, taken as 96).
+int ScaledLogicalLength(const QWidget& window, int length, double scale, double base);
+double ScaledLogicalPointSize(const QWidget& window, int points, double scale, double base);
+
+// Qt hands a window's size limits to the window manager in device pixels of the moment, and
+// only when they change: after a new pixel ratio they are sent again, and the window is grown
+// to its minimum.
+void ResendSizeLimits(QWidget& window);
+
 // Reports the new DPI when the window moves to a screen of another DPI or its screen's DPI
-// changes; Qt has scaled the window by the new device pixel ratio by then.
+// changes. By then Qt draws the window at the new device pixel ratio, with its size in device
+// pixels kept as it was (on X11 Qt does not rescale windows itself).
 class DpiChangeWatch : public QObject {
     Q_OBJECT
 
@@ -39,6 +55,9 @@ public:
     // The DPI last reported, or the one at creation.
     double DpiX() const { return dpiX_; }
     double DpiY() const { return dpiY_; }
+    // The DPI the window's factors were made for, when they came from elsewhere (another
+    // window's): a screen of any other DPI is reported, at the latest when the window shows.
+    void Assume(double dpiX, double dpiY);
 
 signals:
     void DpiChanged(double dpiX, double dpiY);

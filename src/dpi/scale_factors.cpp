@@ -37,12 +37,17 @@ double LogicalLength(double device, double pixelRatio) {
     return pixelRatio > 0 ? device / pixelRatio : device;
 }
 
-double LogicalPointSize(double points, double scale) {
-    return scale > 0 ? points / scale : points;
+double LogicalScaledLength(int scaledLength, double base, double pixelRatio) {
+    return LogicalLength(scaledLength * (base > 0 ? base / kBaseDpi : 1.0), pixelRatio);
 }
 
-double LogicalScaledLength(int scaledLength, double scale, double logicalDpi) {
-    return LogicalPointSize(scaledLength, scale) * logicalDpi / kBaseDpi;
+double LogicalPointSize(double points, double base, double screenDpi) {
+    return base > 0 && screenDpi > 0 ? points * base / screenDpi : points;
+}
+
+double OwnShare(double scale, double base, double pixelRatio) {
+    // Without a measured base the factor is taken as over 96 DPI.
+    return scale * (base > 0 ? base / kBaseDpi : 1.0) / (pixelRatio > 0 ? pixelRatio : 1.0);
 }
 
 } // namespace tw::dpi

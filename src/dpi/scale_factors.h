@@ -46,18 +46,23 @@ struct WidthBookkeeping {
     Steps Rescale(double scale);
 };
 
-// A length in device pixels as a logical length for Qt on a screen of pixelRatio: Qt's own
-// share of the scaling taken out.
+// Sizes here are device pixels of a window whose factors are over base DPI base; the designed
+// sizes they scale are pixels at 96 DPI, and a display of base DPI already shows them base / 96
+// times as large. Qt draws each logical pixel as pixelRatio device pixels (the screen's DPI
+// over 96, wherever Qt's scaling is on): these take Qt's share out again.
+
+// A device length as a logical length for Qt on a screen of pixelRatio.
 double LogicalLength(double device, double pixelRatio);
 
-// A point size that the window's arithmetic gives for factor scale, as a point size for Qt:
-// Qt renders points at the screen's logical DPI times its pixel ratio, which is the screen's
-// whole DPI, so only the factor is taken out.
-double LogicalPointSize(double points, double scale);
+// A length the window's factor has scaled (ScaledLength), as a logical length for Qt.
+double LogicalScaledLength(int scaledLength, double base, double pixelRatio);
 
-// A length designed in base-DPI pixels and scaled by the window's factor (ScaledLength), as a
-// logical length for Qt on a screen of logicalDpi: Qt's logical pixels carry the pixel ratio
-// already, so the factor comes out and only a logical DPI other than 96 stays in.
-double LogicalScaledLength(int scaledLength, double scale, double logicalDpi);
+// A point size the window's factor has scaled (ScaledFontSize), as a point size for Qt, which
+// renders points at the screen's whole DPI (logical DPI times pixel ratio).
+double LogicalPointSize(double points, double base, double screenDpi);
+
+// The part of a window's scaling that Qt's pixel ratio leaves to the window itself: 1 wherever
+// Qt's ratio follows the DPI.
+double OwnShare(double scale, double base, double pixelRatio);
 
 } // namespace tw::dpi

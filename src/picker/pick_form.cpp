@@ -1,12 +1,16 @@
 #include "picker/pick_form.h"
 
 #include "color/hsv.h"
+#include "dpi/per_monitor_api.h"
+#include "dpi/scale_factors.h"
 #include "platform/screen_capture.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 
 namespace tw {
@@ -23,14 +27,21 @@ TPickForm::TPickForm(QWidget* parent)
     // on, so its blank cursor hides the pointer exactly as long as the window shows.
     setCursor(Qt::BlankCursor);
     setMouseTracking(true);
+    // Its own factor on a new DPI: the DPI over 96, whatever the display's.
+    connect(new DpiChangeWatch(this), &DpiChangeWatch::DpiChanged, this,
+            [this](double dpiX, double) { ScaleX = dpi::EyedropperFactor(dpiX); });
 }
 
 void TPickForm::StartPick(bool foreground, int sampleSize) {
     foreground_ = foreground;
     sampleSize_ = sampleSize;
     magnifier_.SetSnapshots(platform::CaptureScreens());
-    magnifier_.Resize(QSize(RoundValue(ScaleX * DesignedViewSize) + 2,
-                            RoundValue(ScaleY * DesignedViewSize) + 2));
+    // The factors are over 96 DPI; Qt's pixel ratio on the pointer's screen draws its share.
+    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    const double ratio = screen ? screen->devicePixelRatio() : 1.0;
+    magnifier_.Resize(QSize(
+        qRound(dpi::LogicalScaledLength(RoundValue(ScaleX * DesignedViewSize), 0, ratio)) + 2,
+        qRound(dpi::LogicalScaledLength(RoundValue(ScaleY * DesignedViewSize), 0, ratio)) + 2));
     setFixedSize(magnifier_.PickerSize());
     const QPoint pointer = QCursor::pos();
     move(magnifier_.PickerRect(pointer).topLeft());

@@ -4,6 +4,8 @@
 #include "controls/acc_button.h"
 #include "controls/acc_combo_box.h"
 #include "controls/error_box.h"
+#include "dpi/per_monitor_api.h"
+#include "dpi/scale_factors.h"
 #include "i18n/translation.h"
 #include "platform/screen_lens.h"
 #include "settings/ini_file.h"
@@ -23,6 +25,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <cmath>
 #include <utility>
 
 namespace tw {
@@ -195,12 +198,48 @@ TConvWndForm::~TConvWndForm() {
                                         QEventLoop::WaitForMoreEvents);
 }
 
+// Widths are device pixels: OriW the opening width at the display DPI, CurW that width for the
+// window's factor. Qt's pixel ratio draws the window larger already; ScaleBy does the rest.
 void TConvWndForm::Execute(int mode) {
     (void)mode;
     ResizeCtrls();
-    OriW = CurW = width();
-    ScaleBy(RoundValue(OriW * ScaleX), OriW);
-    CurW = RoundValue(OriW * ScaleX);
+    dpi::WidthBookkeeping widths;
+    widths.Start(RoundValue(width() * (Dx > 0 ? Dx : dpi::kBaseDpi) / dpi::kBaseDpi), ScaleX);
+    OriW = widths.OriW;
+    CurW = widths.CurW;
+    ScaleToCurW();
+    if (!dpiWatch_) {
+        dpiWatch_ = new DpiChangeWatch(this);
+        connect(dpiWatch_, &DpiChangeWatch::DpiChanged, this, &TConvWndForm::FormDpiChanged);
+    }
+    if (Dx > 0 && Dy > 0)
+        dpiWatch_->Assume(Dx * ScaleX, Dy * ScaleY);
+}
+
+void TConvWndForm::FormDpiChanged(double dpiX, double dpiY) {
+    if (Dx <= 0 || Dy <= 0)
+        return;
+    ScaleX = dpiX / Dx;
+    ScaleY = dpiY / Dy;
+    dpi::WidthBookkeeping widths{OriW, CurW};
+    const dpi::WidthBookkeeping::Steps steps = widths.Rescale(ScaleX);
+    CurW = widths.CurW;
+    // Qt kept the size in device pixels and draws the controls at the new ratio: the window
+    // alone takes the size for CurW, its height in the same proportion.
+    const double back = static_cast<double>(steps.back.m) / steps.back.d;
+    const double forward = static_cast<double>(steps.forward.m) / steps.forward.d;
+    ResendSizeLimits(*this);
+    resize(qRound(dpi::LogicalLength(CurW, PixelRatioOf(*this))),
+           qRound(height() * back * forward));
+}
+
+void TConvWndForm::ScaleToCurW() {
+    // What Qt's pixel ratio leaves to the window (1 wherever Qt's scaling is on).
+    const double own = dpi::OwnShare(ScaleX, Dx, PixelRatioOf(*this));
+    const int target = qRound(width() * own);
+    // One pixel either way is rounding.
+    if (std::abs(target - width()) > 1)
+        ScaleBy(target, width());
 }
 
 // The window and its controls, sizes and font, multiplied by m / d.
@@ -617,8 +656,11 @@ void TConvWndForm::WriteSettings() {
     IniFile settings(SPath);
     settings.WriteInteger(kWindow, QStringLiteral("ConVWnd_Left"), x());
     settings.WriteInteger(kWindow, QStringLiteral("ConVWnd_Top"), y());
-    settings.WriteInteger(kWindow, QStringLiteral("ConVWnd_Width"), RoundValue(width() / ScaleX));
-    settings.WriteInteger(kWindow, QStringLiteral("ConVWnd_Height"), RoundValue(height() / ScaleY));
+    const double ratio = PixelRatioOf(*this);
+    settings.WriteInteger(kWindow, QStringLiteral("ConVWnd_Width"),
+                          RoundValue(width() / dpi::OwnShare(ScaleX, Dx, ratio)));
+    settings.WriteInteger(kWindow, QStringLiteral("ConVWnd_Height"),
+                          RoundValue(height() / dpi::OwnShare(ScaleY, Dy, ratio)));
     settings.UpdateFile();
 }
 

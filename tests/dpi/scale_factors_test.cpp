@@ -111,26 +111,41 @@ TEST(WidthBookkeeping, StartOnAScaledMonitorScalesOnce) {
 // arithmetic must come out of it again, or a 1.5x monitor would scale everything twice.
 TEST(QtShare, DevicePixelsBecomeLogicalOnce) {
     struct Case {
-        int scaledLength;  // what the window's arithmetic gives, in device pixels
-        double scale;      // the window's factor
-        double logicalDpi; // Qt's logical DPI of the screen
-        double logical;    // what Qt is given
+        const char* desktop;
+        double base;       // the display DPI the factors are over
+        double dpi;        // the DPI of the window's screen
+        double logicalDpi; // Qt's logical DPI there
+        double pixelRatio; // Qt's device pixel ratio there
+        double combo;      // the logical width of a 150-pixel combo box
+        double font;       // the logical point size of a 9-point font
+        double share;      // what Qt leaves to the window
     };
     const std::vector<Case> cases = {
-        {150, 1.0, 96, 150},
-        {225, 1.5, 96, 150}, // 1.5x monitor: Qt's pixel ratio 1.5 gives the 225
-        {300, 2.0, 96, 150},
-        {150, 1.0, 144, 225}, // scaling off in Qt (pixel ratio 1, logical DPI 144)
+        {"1x", 96, 96, 96, 1.0, 150, 9, 1.0},
+        // RoundValue(225) device pixels and 13 points, of which Qt's ratio does 1.5.
+        {"1x display, window on 1.5x", 96, 144, 96, 1.5, 150, 13 / 1.5, 1.0},
+        {"1x display, window on 2x", 96, 192, 96, 2.0, 150, 9, 1.0},
+        {"1.5x display (Xft.dpi 144)", 144, 144, 96, 1.5, 150, 9, 1.0},
+        // Qt's scaling off: fonts follow the logical DPI, lengths are left to the window.
+        {"Xft.dpi 144, QT_ENABLE_HIGHDPI_SCALING=0", 144, 144, 144, 1.0, 225, 9, 1.5},
+        // Factors Qt knows nothing of (a 96-DPI screen): the window does all of it.
+        {"factor 1.5 on a 1x screen", 96, 144, 96, 1.0, 225, 13, 1.5},
     };
-    for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(LogicalScaledLength(c.scaledLength, c.scale, c.logicalDpi), c.logical)
-            << c.scaledLength << " at " << c.scale;
-
-    // A 13-point font for factor 1.5 is given as 8.67 points: Qt's 1.5 pixel ratio renders it
-    // at 13 points of the base DPI, not at 19.5.
-    EXPECT_NEAR(LogicalPointSize(ScaledFontSize(9, 1.5), 1.5) * 1.5, 13.0, 1e-9);
+    for (const Case& c : cases) {
+        const double scale = Factor(c.dpi, c.base);
+        EXPECT_NEAR(LogicalScaledLength(ScaledLength(150, scale), c.base, c.pixelRatio), c.combo,
+                    1e-9)
+            << c.desktop;
+        EXPECT_NEAR(LogicalPointSize(ScaledFontSize(9, scale), c.base, c.logicalDpi * c.pixelRatio),
+                    c.font, 1e-9)
+            << c.desktop;
+        EXPECT_DOUBLE_EQ(OwnShare(scale, c.base, c.pixelRatio), c.share) << c.desktop;
+    }
+    // The proportional windows: CurW in device pixels, as Qt is given it.
     EXPECT_DOUBLE_EQ(LogicalLength(975, 1.5), 650);
     EXPECT_DOUBLE_EQ(LogicalLength(650, 1.0), 650);
+    // No base measured: the factor counts as over 96 DPI.
+    EXPECT_DOUBLE_EQ(OwnShare(1.5, 0, 1.0), 1.5);
 }
 
 } // namespace
