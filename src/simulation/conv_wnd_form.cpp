@@ -202,6 +202,9 @@ TConvWndForm::~TConvWndForm() {
 // window's factor. Qt's pixel ratio draws the window larger already; ScaleBy does the rest.
 void TConvWndForm::Execute(int mode) {
     (void)mode;
+    // The factors of the screen the window opens on, which need not be the main window's.
+    if (Dx > 0 && Dy > 0)
+        GetDisplayScale(*this, Dx, Dy, ScaleX, ScaleY);
     ResizeCtrls();
     dpi::WidthBookkeeping widths;
     widths.Start(RoundValue(width() * (Dx > 0 ? Dx : dpi::kBaseDpi) / dpi::kBaseDpi), ScaleX);

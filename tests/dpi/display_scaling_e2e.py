@@ -161,10 +161,45 @@ def test_the_window_list_and_the_image_file_window_lay_out_again():
         relays_out(app, "Image file convert", ["alt+i", "Down", "Return"])
 
 
+def read_settings():
+    path = os.path.join(os.environ["XDG_DOCUMENTS_DIR"], "TWS.ini")
+    with open(path, "rb") as settings:
+        text = settings.read().decode("utf-16")
+    return dict(re.findall(r"^(\w+)=(.*?)\r?$", text, re.M))
+
+
+def test_the_screen_lens_rescales_and_stores_its_size_at_1x():
+    write_settings("[Window]\nLeft=40\nTop=40\nConVWnd_Left=60\nConVWnd_Top=60\n"
+                   "ConVWnd_Width=640\nConVWnd_Height=420\n")
+    with App([PROGRAM], "tintwise") as app:
+        main = window_id("Tintwise")
+        xdotool("windowactivate", "--sync", main)
+        wait_for(lambda: "active" in states(app.find("Tintwise", "frame")), "activation")
+        xdotool("key", "--delay", "200", "alt+i", "Down", "Down", "Return")
+        lens = window_id("Screen convert")
+        size = lambda: geometry(lens)[2:]  # noqa: E731
+        home = move_to(lens, 0, size, "the lens")
+        check_equal(home, (640, 420), "the lens's stored size on the 1x monitor")
+        for trip in range(3):
+            check_equal(move_to(lens, 1, size, "the lens"), (960, 630),
+                        f"the lens on the 1.5x monitor, trip {trip + 1}")
+            check_equal(move_to(lens, 0, size, "the lens"), home,
+                        f"the lens back on the 1x monitor, trip {trip + 1}")
+        # Closed on the 1.5x monitor, it stores the size it has at 1x.
+        move_to(lens, 1, size, "the lens")
+        xdotool("windowactivate", "--sync", lens)
+        xdotool("key", "--clearmodifiers", "alt+F4")
+        wait_for(lambda: shown("Tintwise"), "the main window back")
+        stored = read_settings()
+        check_equal((stored.get("ConVWnd_Width"), stored.get("ConVWnd_Height")), ("640", "420"),
+                    "the lens's stored size")
+
+
 TESTS = {
     "global": [test_the_main_window_is_its_1x_size_times_the_desktops_factor],
     "monitors": [test_the_main_window_rescales_between_monitors_without_drift,
-                 test_the_window_list_and_the_image_file_window_lay_out_again],
+                 test_the_window_list_and_the_image_file_window_lay_out_again,
+                 test_the_screen_lens_rescales_and_stores_its_size_at_1x],
 }
 
 if __name__ == "__main__":
