@@ -206,11 +206,15 @@ void TConvWndForm::Execute(int mode) {
     if (Dx > 0 && Dy > 0)
         GetDisplayScale(*this, Dx, Dy, ScaleX, ScaleY);
     ResizeCtrls();
+    const double base = (Dx > 0 ? Dx : dpi::kBaseDpi) / dpi::kBaseDpi;
     dpi::WidthBookkeeping widths;
-    widths.Start(RoundValue(width() * (Dx > 0 ? Dx : dpi::kBaseDpi) / dpi::kBaseDpi), ScaleX);
+    widths.Start(RoundValue(width() * base), ScaleX);
     OriW = widths.OriW;
     CurW = widths.CurW;
+    oriH_ = RoundValue(height() * base);
     ScaleToCurW();
+    ratioSize_ = size();
+    sizeRatio_ = PixelRatioOf(*this);
     if (!dpiWatch_) {
         dpiWatch_ = new DpiChangeWatch(this);
         connect(dpiWatch_, &DpiChangeWatch::DpiChanged, this, &TConvWndForm::FormDpiChanged);
@@ -222,18 +226,27 @@ void TConvWndForm::Execute(int mode) {
 void TConvWndForm::FormDpiChanged(double dpiX, double dpiY) {
     if (Dx <= 0 || Dy <= 0)
         return;
+    // Qt kept the size in device pixels and draws the controls at the new ratio: the window
+    // alone takes the size for CurW, its height in the same proportion. A size the user gave
+    // since the last rescaling is where the bookkeeping starts again.
+    const double ratio = PixelRatioOf(*this);
+    const QSizeF device = QSizeF(ratioSize_) * sizeRatio_;
+    if (std::abs(device.width() - CurW) > 1 ||
+        std::abs(device.height() - static_cast<double>(oriH_) * CurW / OriW) > 1) {
+        OriW = RoundValue(device.width() / ScaleX);
+        oriH_ = RoundValue(device.height() / ScaleX);
+        CurW = RoundValue(OriW * ScaleX);
+    }
     ScaleX = dpiX / Dx;
     ScaleY = dpiY / Dy;
     dpi::WidthBookkeeping widths{OriW, CurW};
-    const dpi::WidthBookkeeping::Steps steps = widths.Rescale(ScaleX);
+    widths.Rescale(ScaleX);
     CurW = widths.CurW;
-    // Qt kept the size in device pixels and draws the controls at the new ratio: the window
-    // alone takes the size for CurW, its height in the same proportion.
-    const double back = static_cast<double>(steps.back.m) / steps.back.d;
-    const double forward = static_cast<double>(steps.forward.m) / steps.forward.d;
     ResendSizeLimits(*this);
-    resize(qRound(dpi::LogicalLength(CurW, PixelRatioOf(*this))),
-           qRound(height() * back * forward));
+    resize(qRound(dpi::LogicalLength(CurW, ratio)),
+           qRound(dpi::LogicalLength(static_cast<double>(oriH_) * CurW / OriW, ratio)));
+    ratioSize_ = size();
+    sizeRatio_ = ratio;
 }
 
 void TConvWndForm::ScaleToCurW() {
@@ -369,6 +382,8 @@ void TConvWndForm::MoveNotification() {
 
 void TConvWndForm::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
+    if (PixelRatioOf(*this) == sizeRatio_)
+        ratioSize_ = size();
     ApplyAnchors();
     FormResize();
     if (atRestSinceShow_ && isVisible())

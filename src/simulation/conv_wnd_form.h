@@ -130,6 +130,11 @@ private:
     // Scales the window to the logical width for CurW on its screen.
     void ScaleToCurW();
     DpiChangeWatch* dpiWatch_ = nullptr;
+    // The height beside OriW, and the last size the window had at the pixel ratio it had then
+    // (a new ratio resizes it in logical pixels, not in device pixels).
+    int oriH_ = 0;
+    QSize ratioSize_;
+    double sizeRatio_ = 1.0;
 
     QTimer restTimer_; // the end of a move or resize
     platform::UncoverWatch* uncoverWatch_;

@@ -170,7 +170,7 @@ def read_settings():
 
 def test_the_screen_lens_rescales_and_stores_its_size_at_1x():
     write_settings("[Window]\nLeft=40\nTop=40\nConVWnd_Left=60\nConVWnd_Top=60\n"
-                   "ConVWnd_Width=640\nConVWnd_Height=420\n")
+                   "ConVWnd_Width=641\nConVWnd_Height=421\n")
     with App([PROGRAM], "tintwise") as app:
         main = window_id("Tintwise")
         xdotool("windowactivate", "--sync", main)
@@ -179,19 +179,29 @@ def test_the_screen_lens_rescales_and_stores_its_size_at_1x():
         lens = window_id("Screen convert")
         size = lambda: geometry(lens)[2:]  # noqa: E731
         home = move_to(lens, 0, size, "the lens")
-        check_equal(home, (640, 420), "the lens's stored size on the 1x monitor")
+        check_equal(home, (641, 421), "the lens's stored size on the 1x monitor")
+        away = None
         for trip in range(3):
-            check_equal(move_to(lens, 1, size, "the lens"), (960, 630),
-                        f"the lens on the 1.5x monitor, trip {trip + 1}")
+            now = move_to(lens, 1, size, "the lens")
+            if away is None:
+                away = now
+                near(away[0], 961.5, "the lens's width at 1.5x")
+                near(away[1], 631.5, "the lens's height at 1.5x")
+            check_equal(now, away, f"the lens on the 1.5x monitor, trip {trip + 1}")
             check_equal(move_to(lens, 0, size, "the lens"), home,
                         f"the lens back on the 1x monitor, trip {trip + 1}")
+        # A size the user gives is kept in proportion.
+        xdotool("windowsize", "--sync", lens, 700, 500)
+        settled(size, "the lens at the user's size")
+        near(move_to(lens, 1, size, "the lens")[0], 1050, "the user's width at 1.5x")
+        check_equal(move_to(lens, 0, size, "the lens"), (700, 500), "the user's size back at 1x")
         # Closed on the 1.5x monitor, it stores the size it has at 1x.
         move_to(lens, 1, size, "the lens")
         xdotool("windowactivate", "--sync", lens)
         xdotool("key", "--clearmodifiers", "alt+F4")
         wait_for(lambda: shown("Tintwise"), "the main window back")
         stored = read_settings()
-        check_equal((stored.get("ConVWnd_Width"), stored.get("ConVWnd_Height")), ("640", "420"),
+        check_equal((stored.get("ConVWnd_Width"), stored.get("ConVWnd_Height")), ("700", "500"),
                     "the lens's stored size")
 
 
