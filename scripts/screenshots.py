@@ -98,9 +98,26 @@ def suggestion_shots(app, folder):
     xdotool("key", "Escape")
 
 
+def scaled_shots(program, folder):
+    # The desktop's factor as a HiDPI desktop sets it; each start picks it up.
+    for factor, name in ((1, "1x"), (1.5, "1.5x"), (2, "2x")):
+        subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {round(96 * factor)}\n", text=True,
+                       check=True)
+
+        def steps(app):
+            type_colour(app, "Foreground Hex Edit", "2E5C8A")
+            type_colour(app, "Background Hex Edit", "F2E6D0")
+            app.find("Foreground Colour", "combo box").queryComponent().grabFocus()
+            capture(os.path.join(folder, f"main-window-{name}.png"))
+
+        shoot(program, folder, False, steps)
+    subprocess.run(["xrdb", "-merge"], input="Xft.dpi: 96\n", text=True, check=True)
+
+
 if __name__ == "__main__":
     program, output = sys.argv[1], sys.argv[2]
     os.makedirs(output, exist_ok=True)
     shoot(program, output, False, lambda app: main_window_shots(app, output))
     shoot(program, output, True, lambda app: slider_shots(app, output))
     shoot(program, output, False, lambda app: suggestion_shots(app, output))
+    scaled_shots(program, output)

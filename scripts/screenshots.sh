@@ -7,5 +7,6 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja
 cmake --build build --target tintwise
-bash tests/e2e/with-desktop.sh /usr/bin/python3 scripts/screenshots.py \
+# Room for the main window at twice its size.
+XVFB_SCREENS="1600x1200x24" bash tests/e2e/with-desktop.sh /usr/bin/python3 scripts/screenshots.py \
     "$PWD/build/src/app/tintwise" "$PWD/docs/images"

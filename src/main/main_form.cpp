@@ -1,9 +1,11 @@
 #include "main/main_form.h"
 
+#include "color/hsv.h"
 #include "controls/acc_edit.h"
 #include "controls/acc_labeled_edit.h"
 #include "controls/color_drop.h"
 #include "controls/error_box.h"
+#include "dpi/per_monitor_api.h"
 #include "i18n/data_folder.h"
 #include "i18n/language_list.h"
 #include "i18n/translation.h"
@@ -74,6 +76,7 @@ void TMainForm::FormCreate(const QString& executablePath) {
     if (settings.StoredInOtherEncoding())
         settings.UpdateFile();
     ReadSettings(settings);
+    SetUpScaling();
 
     // The result fields keep the face they start with when the window font changes later.
     const auto setOwnFont = [this](QWidget* field, int points, bool bold) {
@@ -136,6 +139,30 @@ void TMainForm::ReadSettings(const IniFile& settings) {
         window->setFramePosition(place);
     else
         move(place);
+}
+
+// Qt draws the window at the device pixel ratio of its screen: kept at its logical size, the
+// window is rescaled in proportion. Widths are device pixels: OriW at the display DPI, CurW for
+// the window's factor.
+void TMainForm::SetUpScaling() {
+    GetDisplayDpi(*this, DefX, DefY);
+    GetDisplayScale(*this, DefX, DefY, ScaleX, ScaleY);
+    Widths.Start(RoundValue(width() * DefX / dpi::kBaseDpi), ScaleX);
+    auto* watch = new DpiChangeWatch(this);
+    // Shown on another screen than the one measured here, the window hears of it at once.
+    connect(watch, &DpiChangeWatch::DpiChanged, this, &TMainForm::FormDpiChanged);
+}
+
+void TMainForm::FormDpiChanged(double dpiX, double dpiY) {
+    ScaleX = dpi::Factor(dpiX, DefX);
+    ScaleY = dpi::Factor(dpiY, DefY);
+    Widths.Rescale(ScaleX);
+    // The groups' width rule depends on ScaleY. The layout's logical size is the size for CurW
+    // at the new pixel ratio; the window takes it again.
+    ArrangeControls();
+    layout()->activate();
+    ResendSizeLimits(*this);
+    adjustSize();
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {

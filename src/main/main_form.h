@@ -11,6 +11,7 @@
 // object names (FJColor, tbFR, Edit1, ...), as an accessibility client does.
 
 #include "color/color_value.h"
+#include "dpi/scale_factors.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -107,10 +108,14 @@ public:
     QStringList LangList;
     int DefFont = 9;
     std::uint8_t FontCharset = 0;
-    // Display scaling, 1 on the monitor the window was created on; the eyedropper sizes its view
-    // by both.
+    // Display scaling: the display DPI when the window was made, the factors of the window's
+    // screen over it (the eyedropper sizes its view by both), and the window's width in device
+    // pixels, OriW unscaled at the display DPI and CurW after the last rescaling.
+    double DefX = dpi::kBaseDpi;
+    double DefY = dpi::kBaseDpi;
     double ScaleX = 1;
     double ScaleY = 1;
+    dpi::WidthBookkeeping Widths;
     bool bSetValue = false;
     bool SelFore = true;
     int iEventCtrl = kNoOrigin;
@@ -175,6 +180,9 @@ private:
     void ReadSettings(const IniFile& settings);
     void FormCloseQuery();
     void KeepOnScreen();
+    // Display scaling (main_form.cpp): the factors at creation, and on a new DPI.
+    void SetUpScaling();
+    void FormDpiChanged(double dpiX, double dpiY);
     // Until the window manager has framed the window, its outer size is not known.
     bool framePending_ = true;
     // Opens the settings file, lets write change it and saves it; nothing without a settings file.

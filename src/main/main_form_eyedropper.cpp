@@ -15,8 +15,9 @@ void TMainForm::btnForeClick(QWidget* sender) {
     if (sender != fore_.pickButton && sender != back_.pickButton)
         return;
     SelFore = sender == fore_.pickButton;
-    PickForm->ScaleX = ScaleX;
-    PickForm->ScaleY = ScaleY;
+    // The picker's factors are over 96 DPI, the window's over the display DPI.
+    PickForm->ScaleX = ScaleX * DefX / dpi::kBaseDpi;
+    PickForm->ScaleY = ScaleY * DefY / dpi::kBaseDpi;
     PickForm->StartPick(SelFore, SelFore ? Dither1 : Dither2);
 }
 

@@ -76,6 +76,8 @@ void TMainForm::mnuSelListClick() {
     window.DefFont = DefFont;
     window.ScaleX = ScaleX;
     window.ScaleY = ScaleY;
+    window.Dx = DefX;
+    window.Dy = DefY;
     window.ResizeCtrls();
     window.Execute();
 }
@@ -87,6 +89,12 @@ void TMainForm::mnuSelIMGClick() {
     try {
         TfrmIMGConvert window(this);
         window.setFont(font());
+        window.DefFont = DefFont;
+        window.ScaleX = ScaleX;
+        window.ScaleY = ScaleY;
+        window.Dx = DefX;
+        window.Dy = DefY;
+        window.ResizeCtrls();
         window.exec();
     } catch (const std::exception& error) {
         ShowErrorBox(this, QString::fromUtf8(error.what()));
@@ -108,7 +116,8 @@ void TMainForm::mnuScreenClick() {
     lensFont.setPointSize(DefFont);
     lens.setFont(lensFont);
     lens.DefFont = DefFont;
-    // Dx and Dy stay 0 until the display DPI is measured: the lens then ignores DPI changes.
+    lens.Dx = DefX;
+    lens.Dy = DefY;
     lens.ScaleX = ScaleX;
     lens.ScaleY = ScaleY;
     lens.Execute(1);
@@ -151,6 +160,7 @@ void TMainForm::mnuFontClick() {
         settings.WriteInteger(section, QStringLiteral("Size"), DefFont);
     });
     ArrangeControls();
+    Widths.Rescale(ScaleX);
 }
 
 void TMainForm::mnuHelp1Click() {

@@ -1,6 +1,8 @@
 #include "picker/pick_form.h"
 
 #include "color/hsv.h"
+#include "dpi/per_monitor_api.h"
+#include "dpi/scale_factors.h"
 #include "platform/device_pixels.h"
 #include "platform/screen_capture.h"
 
@@ -24,15 +26,25 @@ TPickForm::TPickForm(QWidget* parent)
     // on, so its blank cursor hides the pointer exactly as long as the window shows.
     setCursor(Qt::BlankCursor);
     setMouseTracking(true);
+    // Its own factor on a new DPI: the DPI over 96, whatever the display's.
+    connect(new DpiChangeWatch(this), &DpiChangeWatch::DpiChanged, this,
+            [this](double dpiX, double dpiY) {
+                ScaleX = dpi::EyedropperFactor(dpiX);
+                ScaleY = dpi::EyedropperFactor(dpiY);
+            });
 }
 
 void TPickForm::StartPick(bool foreground, int sampleSize) {
     foreground_ = foreground;
     sampleSize_ = sampleSize;
     magnifier_.SetSnapshots(platform::CaptureScreens());
-    setFixedSize(RoundValue(ScaleX * DesignedViewSize) + 2,
-                 RoundValue(ScaleY * DesignedViewSize) + 2);
     const QPoint pointer = platform::DevicePointerPos();
+    // The factors are over 96 DPI; Qt's pixel ratio on the pointer's screen draws its share.
+    const QScreen* screen = platform::ScreenAtDevice(pointer);
+    const double ratio = screen ? screen->devicePixelRatio() : 1.0;
+    setFixedSize(
+        qRound(dpi::LogicalScaledLength(RoundValue(ScaleX * DesignedViewSize), 0, ratio)) + 2,
+        qRound(dpi::LogicalScaledLength(RoundValue(ScaleY * DesignedViewSize), 0, ratio)) + 2);
     PlaceAround(pointer);
     magnifier_.ShowAround(pointer);
     lastPointer_ = pointer;

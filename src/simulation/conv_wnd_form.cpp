@@ -4,6 +4,8 @@
 #include "controls/acc_button.h"
 #include "controls/acc_combo_box.h"
 #include "controls/error_box.h"
+#include "dpi/per_monitor_api.h"
+#include "dpi/scale_factors.h"
 #include "i18n/translation.h"
 #include "platform/device_pixels.h"
 #include "platform/screen_lens.h"
@@ -24,6 +26,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <cmath>
 #include <utility>
 
 namespace tw {
@@ -196,12 +199,64 @@ TConvWndForm::~TConvWndForm() {
                                         QEventLoop::WaitForMoreEvents);
 }
 
+// Widths are device pixels: OriW the opening width at the display DPI, CurW that width for the
+// window's factor. Qt's pixel ratio draws the window larger already; ScaleBy does the rest.
 void TConvWndForm::Execute(int mode) {
     (void)mode;
+    // The factors of the screen the window opens on, which need not be the main window's.
+    if (Dx > 0 && Dy > 0)
+        GetDisplayScale(*this, Dx, Dy, ScaleX, ScaleY);
     ResizeCtrls();
-    OriW = CurW = width();
-    ScaleBy(RoundValue(OriW * ScaleX), OriW);
-    CurW = RoundValue(OriW * ScaleX);
+    const double base = (Dx > 0 ? Dx : dpi::kBaseDpi) / dpi::kBaseDpi;
+    dpi::WidthBookkeeping widths;
+    widths.Start(RoundValue(width() * base), ScaleX);
+    OriW = widths.OriW;
+    CurW = widths.CurW;
+    oriH_ = RoundValue(height() * base);
+    ScaleToCurW();
+    ratioSize_ = size();
+    sizeRatio_ = PixelRatioOf(*this);
+    if (!dpiWatch_) {
+        dpiWatch_ = new DpiChangeWatch(this);
+        connect(dpiWatch_, &DpiChangeWatch::DpiChanged, this, &TConvWndForm::FormDpiChanged);
+    }
+    if (Dx > 0 && Dy > 0)
+        dpiWatch_->Assume(Dx * ScaleX, Dy * ScaleY);
+}
+
+void TConvWndForm::FormDpiChanged(double dpiX, double dpiY) {
+    if (Dx <= 0 || Dy <= 0)
+        return;
+    // Qt kept the size in device pixels and draws the controls at the new ratio: the window
+    // alone takes the size for CurW, its height in the same proportion. A size the user gave
+    // since the last rescaling is where the bookkeeping starts again.
+    const double ratio = PixelRatioOf(*this);
+    const QSizeF device = QSizeF(ratioSize_) * sizeRatio_;
+    if (std::abs(device.width() - CurW) > 1 ||
+        std::abs(device.height() - static_cast<double>(oriH_) * CurW / OriW) > 1) {
+        OriW = RoundValue(device.width() / ScaleX);
+        oriH_ = RoundValue(device.height() / ScaleX);
+        CurW = RoundValue(OriW * ScaleX);
+    }
+    ScaleX = dpiX / Dx;
+    ScaleY = dpiY / Dy;
+    dpi::WidthBookkeeping widths{OriW, CurW};
+    widths.Rescale(ScaleX);
+    CurW = widths.CurW;
+    ResendSizeLimits(*this);
+    resize(qRound(dpi::LogicalLength(CurW, ratio)),
+           qRound(dpi::LogicalLength(static_cast<double>(oriH_) * CurW / OriW, ratio)));
+    ratioSize_ = size();
+    sizeRatio_ = ratio;
+}
+
+void TConvWndForm::ScaleToCurW() {
+    // What Qt's pixel ratio leaves to the window (1 wherever Qt's scaling is on).
+    const double own = dpi::OwnShare(ScaleX, Dx, PixelRatioOf(*this));
+    const int target = qRound(width() * own);
+    // One pixel either way is rounding.
+    if (std::abs(target - width()) > 1)
+        ScaleBy(target, width());
 }
 
 // The window and its controls, sizes and font, multiplied by m / d.
@@ -328,6 +383,8 @@ void TConvWndForm::MoveNotification() {
 
 void TConvWndForm::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
+    if (PixelRatioOf(*this) == sizeRatio_)
+        ratioSize_ = size();
     ApplyAnchors();
     FormResize();
     if (atRestSinceShow_ && isVisible())
@@ -627,8 +684,11 @@ void TConvWndForm::WriteSettings() {
     IniFile settings(SPath);
     settings.WriteInteger(kWindow, QStringLiteral("ConVWnd_Left"), x());
     settings.WriteInteger(kWindow, QStringLiteral("ConVWnd_Top"), y());
-    settings.WriteInteger(kWindow, QStringLiteral("ConVWnd_Width"), RoundValue(width() / ScaleX));
-    settings.WriteInteger(kWindow, QStringLiteral("ConVWnd_Height"), RoundValue(height() / ScaleY));
+    const double ratio = PixelRatioOf(*this);
+    settings.WriteInteger(kWindow, QStringLiteral("ConVWnd_Width"),
+                          RoundValue(width() / dpi::OwnShare(ScaleX, Dx, ratio)));
+    settings.WriteInteger(kWindow, QStringLiteral("ConVWnd_Height"),
+                          RoundValue(height() / dpi::OwnShare(ScaleY, Dy, ratio)));
     settings.UpdateFile();
 }
 

@@ -23,6 +23,7 @@ namespace platform {
 class UncoverWatch;
 }
 
+class DpiChangeWatch;
 class IMG_Conv2;
 class TAccButton;
 class TAccComboBox;
@@ -124,6 +125,16 @@ private:
     void ScaleBy(int m, int d);
     bool KeyPreview(QKeyEvent* event);
     void WriteSettings();
+    // A new DPI: the window scaled back to its starting width and on to the new factor's.
+    void FormDpiChanged(double dpiX, double dpiY);
+    // Scales the window to the logical width for CurW on its screen.
+    void ScaleToCurW();
+    DpiChangeWatch* dpiWatch_ = nullptr;
+    // The height beside OriW, and the last size the window had at the pixel ratio it had then
+    // (a new ratio resizes it in logical pixels, not in device pixels).
+    int oriH_ = 0;
+    QSize ratioSize_;
+    double sizeRatio_ = 1.0;
 
     QTimer restTimer_; // the end of a move or resize
     platform::UncoverWatch* uncoverWatch_;

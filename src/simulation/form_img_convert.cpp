@@ -1,7 +1,9 @@
 #include "simulation/form_img_convert.h"
 
+#include "color/hsv.h"
 #include "controls/acc_combo_box.h"
 #include "controls/error_box.h"
+#include "dpi/per_monitor_api.h"
 #include "i18n/translation.h"
 #include "image_files/image_file.h"
 #include "settings/ini_file.h"
@@ -12,6 +14,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -22,6 +25,7 @@
 #include <QScrollArea>
 #include <QThread>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <new>
@@ -66,9 +70,52 @@ template <class Work> void Reported(QWidget* window, Work work) {
 
 } // namespace
 
-TfrmIMGConvert::TfrmIMGConvert(QWidget* owner) : QDialog(owner) {
+TfrmIMGConvert::TfrmIMGConvert(QWidget* owner)
+    : QDialog(owner), dpiWatch_(new DpiChangeWatch(this)) {
+    connect(dpiWatch_, &DpiChangeWatch::DpiChanged, this, &TfrmIMGConvert::FormDpiChanged);
     CreateControls();
     FormCreate();
+}
+
+void TfrmIMGConvert::FormDpiChanged(double dpiX, double dpiY) {
+    if (Dx <= 0 || Dy <= 0)
+        return;
+    ScaleX = dpiX / Dx;
+    ScaleY = dpiY / Dy;
+    // The window keeps its size in device pixels; its controls are laid out again.
+    ResizeCtrls();
+    ResendSizeLimits(*this);
+}
+
+// The boxes place the controls; the sizes follow the font and the factors.
+void TfrmIMGConvert::ResizeCtrls() {
+    if (Dx > 0 && Dy > 0)
+        dpiWatch_->Assume(Dx * ScaleX, Dy * ScaleY);
+    QFont scaled = font();
+    scaled.setPointSizeF(ScaledLogicalPointSize(*this, DefFont, ScaleX, Dx));
+    setFont(scaled);
+    const QFontMetrics metrics(scaled);
+    // Captions are measured with a blank appended.
+    const auto widthOf = [&metrics](const QString& text) {
+        return RoundValue(metrics.horizontalAdvance(text + QLatin1Char(' ')));
+    };
+    const int h = RoundValue(metrics.height());
+
+    const int editHeight = std::max(edtFileName->sizeHint().height(), h + 2);
+    edtFileName->setFixedHeight(editHeight);
+    btnBrowse->setFixedSize(std::max(widthOf(btnBrowse->text()) + 5, btnBrowse->sizeHint().width()),
+                            editHeight);
+    cmbSimu->setFixedWidth(ScaledLogicalLength(*this, 150, ScaleX, Dx));
+    const int m = std::max({widthOf(btnPreview->text()), widthOf(btnSave->text()),
+                            btnPreview->sizeHint().width(), btnSave->sizeHint().width()});
+    for (QPushButton* button : {btnPreview, btnSave})
+        button->setFixedSize(m, editHeight);
+
+    const int groupHeight = std::max(RoundValue(h * 1.3) + editHeight + 5,
+                                     ScrollBox2->widget()->minimumSizeHint().height());
+    ScrollBox2->setFixedHeight(groupHeight + 8);
+    setMinimumWidth(gbSelIMG->minimumSizeHint().width() + cmbSimu->width() + btnSave->width() +
+                    btnPreview->width() + 12 + 50);
 }
 
 void TfrmIMGConvert::CreateControls() {

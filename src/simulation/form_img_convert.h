@@ -15,6 +15,8 @@ class QScrollArea;
 
 namespace tw {
 
+class DpiChangeWatch;
+
 class TAccComboBox;
 class ImageView;
 
@@ -30,8 +32,18 @@ public:
     // Throws when the settings file has no place (no documents folder).
     explicit TfrmIMGConvert(QWidget* owner);
 
+    // Lays the top strip out for the font size DefFont scaled by ScaleX.
+    void ResizeCtrls();
+
     QString SPath;
     TBMPs FBMPs;
+
+    // Display scaling, copied from the main window before it opens.
+    double ScaleX = 1;
+    double ScaleY = 1;
+    double Dx = 0;
+    double Dy = 0;
+    int DefFont = 9;
 
     QScrollArea* ScrollBox2; // the top strip
     QGroupBox* gbSelIMG;
@@ -56,6 +68,10 @@ public slots:
     void done(int result) override; // FormClose
 
 private:
+    // A new DPI: new factors over Dx and Dy, and the controls laid out again.
+    void FormDpiChanged(double dpiX, double dpiY);
+    DpiChangeWatch* dpiWatch_;
+
     void CreateControls();
     void FormCreate();
     void btnBrowseClick();

@@ -5,6 +5,7 @@
 #include "controls/acc_combo_box.h"
 #include "controls/acc_group_box.h"
 #include "controls/error_box.h"
+#include "dpi/per_monitor_api.h"
 #include "i18n/translation.h"
 #include "settings/ini_file.h"
 #include "settings/settings_file.h"
@@ -60,7 +61,8 @@ void Wait(int ms) {
 
 } // namespace
 
-TfrmSelList::TfrmSelList(QWidget* owner) : QDialog(owner) {
+TfrmSelList::TfrmSelList(QWidget* owner) : QDialog(owner), dpiWatch_(new DpiChangeWatch(this)) {
+    connect(dpiWatch_, &DpiChangeWatch::DpiChanged, this, &TfrmSelList::FormDpiChanged);
     CreateControls();
     SetAccessibility();
     FormCreate(owner);
@@ -180,9 +182,21 @@ void TfrmSelList::FormCreate(QWidget* owner) {
     ComboBox1->setFocus();
 }
 
+void TfrmSelList::FormDpiChanged(double dpiX, double dpiY) {
+    if (Dx <= 0 || Dy <= 0)
+        return;
+    ScaleX = dpiX / Dx;
+    ScaleY = dpiY / Dy;
+    // The window keeps its size in device pixels; its controls are laid out again.
+    ResizeCtrls();
+    ResendSizeLimits(*this);
+}
+
 void TfrmSelList::ResizeCtrls() {
+    if (Dx > 0 && Dy > 0)
+        dpiWatch_->Assume(Dx * ScaleX, Dy * ScaleY);
     QFont scaled = font();
-    scaled.setPointSize(std::max(1, RoundValue(DefFont * ScaleX)));
+    scaled.setPointSizeF(ScaledLogicalPointSize(*this, DefFont, ScaleX, Dx));
     setFont(scaled);
     const QFontMetrics metrics(scaled);
     // Captions are measured with a blank appended.
@@ -191,8 +205,8 @@ void TfrmSelList::ResizeCtrls() {
     };
     const int h = RoundValue(metrics.height());
 
-    ComboBox1->setFixedWidth(RoundValue(ScaleX * kWindowListWidth));
-    ComboBox2->setFixedWidth(RoundValue(ScaleX * 150));
+    ComboBox1->setFixedWidth(ScaledLogicalLength(*this, kWindowListWidth, ScaleX, Dx));
+    ComboBox2->setFixedWidth(ScaledLogicalLength(*this, 150, ScaleX, Dx));
     const int comboHeight = std::max(ComboBox1->sizeHint().height(), h + 2);
     ComboBox1->setFixedHeight(comboHeight);
     ComboBox2->setFixedHeight(comboHeight);

@@ -17,6 +17,8 @@ class QScrollArea;
 
 namespace tw {
 
+class DpiChangeWatch;
+
 class TAccButton;
 class TAccComboBox;
 class TAccGroupBox;
@@ -72,6 +74,10 @@ public slots:
     void done(int result) override; // FormClose
 
 private:
+    // A new DPI: new factors over Dx and Dy, and the controls laid out again.
+    void FormDpiChanged(double dpiX, double dpiY);
+    DpiChangeWatch* dpiWatch_;
+
     void CreateControls();
     void SetAccessibility();
     void FormCreate(QWidget* owner);

@@ -147,5 +147,17 @@ TEST_F(LayoutTest, ResultFieldsSitBesideTheirIconsAndTheViewsShareOnePlace) {
     }
 }
 
+// On a screen of the display's own DPI every factor is 1 and creation changes no size: the
+// width bookkeeping starts from the window's width.
+TEST_F(LayoutTest, OnTheDisplaysOwnDpiTheFactorsAreOneAndTheWidthStays) {
+    TMainForm& f = Show();
+    EXPECT_DOUBLE_EQ(f.DefX, 96);
+    EXPECT_DOUBLE_EQ(f.DefY, 96);
+    EXPECT_DOUBLE_EQ(f.ScaleX, 1.0);
+    EXPECT_DOUBLE_EQ(f.ScaleY, 1.0);
+    EXPECT_EQ(f.Widths.OriW, f.width());
+    EXPECT_EQ(f.Widths.CurW, f.width());
+}
+
 } // namespace
 } // namespace tw::test

@@ -27,6 +27,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -407,6 +408,28 @@ TEST_F(ImageFileWindow, StoredVariantsStayWithinTheirBudget) {
     EXPECT_EQ(dialogs.Times(), 4);
     EXPECT_EQ(Shown(), Converted(image, SimulationMode::Tritanopia));
     EXPECT_TRUE(window_->FBMPs.P_BMP.isNull());
+}
+
+// On a screen Qt does not scale (96 DPI here), the window's own factors give the designed
+// sizes as RoundValue scales them, and the window is never narrower than its top strip needs.
+TEST_F(ImageFileWindow, ResizeCtrlsScalesTheFontAndTheSimulationList) {
+    struct Case {
+        double scale;
+        double points;
+        int combo;
+    };
+    for (const Case& c : {Case{1.0, 9, 150}, Case{1.5, 13, 225}, Case{2.0, 18, 300}}) {
+        window_->DefFont = 9;
+        window_->Dx = window_->Dy = 96;
+        window_->ScaleX = window_->ScaleY = c.scale;
+        window_->ResizeCtrls();
+        EXPECT_DOUBLE_EQ(window_->font().pointSizeF(), c.points) << c.scale;
+        EXPECT_EQ(window_->cmbSimu->width(), c.combo) << c.scale;
+        EXPECT_EQ(window_->btnSave->width(), window_->btnPreview->width()) << c.scale;
+        EXPECT_GE(window_->minimumWidth(), c.combo + 50) << c.scale;
+        EXPECT_GE(window_->ScrollBox2->height(), window_->gbSelIMG->sizeHint().height())
+            << "the top strip shows its groups whole at " << c.scale;
+    }
 }
 
 } // namespace

@@ -297,5 +297,30 @@ TEST_F(WindowListWindow, KeepsItsPlaceAndSizeAboveTheMinimum) {
     EXPECT_EQ(settings.ReadInteger("Window", "SelList_Top", -1), window_->y());
 }
 
+// On a screen Qt does not scale (96 DPI here), the window's own factors give the designed
+// sizes as RoundValue scales them: 9 points at 1.5 are 13, the simulation list 225 pixels.
+TEST_F(WindowListWindow, ResizeCtrlsScalesTheFontAndTheSimulationList) {
+    Open();
+    struct Case {
+        double scale;
+        double points;
+        int combo;
+    };
+    for (const Case& c : {Case{1.0, 9, 150}, Case{1.5, 13, 225}, Case{1.25, 11, 187}}) {
+        window_->DefFont = 9;
+        window_->Dx = window_->Dy = 96;
+        window_->ScaleX = window_->ScaleY = c.scale;
+        window_->ResizeCtrls();
+        EXPECT_DOUBLE_EQ(window_->font().pointSizeF(), c.points) << c.scale;
+        EXPECT_EQ(window_->ComboBox2->width(), c.combo) << c.scale;
+        EXPECT_EQ(window_->gbSimulation->width(),
+                  c.combo + window_->btnSave->width() + window_->btnPreview->width() + 12)
+            << c.scale;
+        EXPECT_GE(window_->minimumWidth(),
+                  window_->gbWndList->width() + window_->gbSimulation->width() + 50)
+            << c.scale;
+    }
+}
+
 } // namespace
 } // namespace tw
