@@ -1,5 +1,7 @@
 #include "simulation/conversion_worker.h"
 
+#include "image_files/qimage_view.h"
+
 #include <stdexcept>
 
 namespace tw {
@@ -33,11 +35,19 @@ void ConversionWorker::DeliverCompletion() {
     deleteLater();
 }
 
-QImage Unshared24Bits(QImage image) {
+QImage Shared24Bits(QImage image) {
     if (image.isNull()) {
         throw std::runtime_error("There is no image to convert.");
     }
     image.convertTo(QImage::Format_BGR888);
+    if (image.isNull()) {
+        throw std::runtime_error("There is not enough memory to convert the image.");
+    }
+    return image;
+}
+
+QImage Unshared24Bits(QImage image) {
+    image = Shared24Bits(std::move(image));
     image.detach();
     if (image.isNull()) {
         throw std::runtime_error("There is not enough memory to convert the image.");
@@ -46,11 +56,10 @@ QImage Unshared24Bits(QImage image) {
 }
 
 QImage Blank24Bits(QSize size) {
-    QImage blank(size, QImage::Format_BGR888);
+    QImage blank = ZeroedBgrImage(size);
     if (blank.isNull()) {
         throw std::runtime_error("There is not enough memory to convert the image.");
     }
-    blank.fill(0);
     return blank;
 }
 
