@@ -46,6 +46,8 @@ int RunSimulate(const std::vector<std::string>& args) {
     if (output.isNull()) {
         throw UsageError("There is not enough memory for the converted image.");
     }
+    output.setDotsPerMeterX(input.pixels.dotsPerMeterX());
+    output.setDotsPerMeterY(input.pixels.dotsPerMeterY());
     ConvertImage(mode, ViewOf(std::as_const(input.pixels)), ViewOf(output), never);
     input.pixels = QImage();
     write(output, input.alpha, outputPath);

@@ -33,6 +33,7 @@ struct BmpHeader {
     std::int64_t compressedSize;
     std::int64_t headerSize = 0; // of the bitmap header, after the 14-byte file header
     bool topDown = false;
+    std::int32_t dotsPerMeterX = 0, dotsPerMeterY = 0; // 0 when the file does not say
 };
 
 constexpr int kFileHeaderSize = 14;
@@ -69,6 +70,8 @@ BmpHeader ParseHeader(const QByteArray& bytes) {
     header.bitsPerPixel = ReadLittleEndian(bytes, 28, 2);
     header.compression = ReadLittleEndian(bytes, 30, 4);
     header.compressedSize = ReadLittleEndian(bytes, 34, 4);
+    header.dotsPerMeterX = static_cast<std::int32_t>(ReadLittleEndian(bytes, 38, 4));
+    header.dotsPerMeterY = static_cast<std::int32_t>(ReadLittleEndian(bytes, 42, 4));
     return header;
 }
 
@@ -117,10 +120,17 @@ bool IsDirect(const BmpHeader& header) {
     throw ImageError("The file is truncated.");
 }
 
-QImage NewImage(QSize size) {
-    QImage image(size, QImage::Format_BGR888);
+// The resolution is kept as Qt's reader keeps it, so that a picture written again says the same.
+QImage NewImage(const BmpHeader& header) {
+    QImage image(header.size, QImage::Format_BGR888);
     if (image.isNull()) {
         throw ImageError("There is not enough memory for the image.");
+    }
+    if (header.dotsPerMeterX > 0) {
+        image.setDotsPerMeterX(header.dotsPerMeterX);
+    }
+    if (header.dotsPerMeterY > 0) {
+        image.setDotsPerMeterY(header.dotsPerMeterY);
     }
     return image;
 }
@@ -133,7 +143,7 @@ int RowOfFileRow(const BmpHeader& header, int fileRow) {
 // 24-bit rows are padded to whole 4-byte words in the file as in the image: every row goes
 // from the file into its place in the image in one system call for many rows.
 QImage Read24BitRows(BmpSource& source, const BmpHeader& header, std::int64_t offset) {
-    QImage image = NewImage(header.size);
+    QImage image = NewImage(header);
     const auto rowBytes = static_cast<std::size_t>(image.bytesPerLine());
     auto* pixels = reinterpret_cast<char*>(image.bits());
     std::vector<std::span<char>> rows;
@@ -154,7 +164,7 @@ QImage Read24BitRows(BmpSource& source, const BmpHeader& header, std::int64_t of
 
 // 32-bit rows hold blue, green, red and a byte Qt ignores; they pass through a small buffer.
 QImage Read32BitRows(BmpSource& source, const BmpHeader& header, std::int64_t offset) {
-    QImage image = NewImage(header.size);
+    QImage image = NewImage(header);
     const int width = image.width();
     const std::size_t fileRowBytes = std::size_t{4} * static_cast<std::size_t>(width);
     constexpr std::size_t kBufferBytes = 256 * 1024;

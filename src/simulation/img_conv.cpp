@@ -20,6 +20,10 @@ void IMG_Conv::ConvertImage() {
     // untouched, and writes an image of its own.
     QImage work = cataracts ? Shared24Bits(std::move(BMP)) : Unshared24Bits(std::move(BMP));
     QImage output = cataracts ? Blank24Bits(work.size()) : QImage();
+    if (cataracts) {
+        output.setDotsPerMeterX(work.dotsPerMeterX());
+        output.setDotsPerMeterY(work.dotsPerMeterY());
+    }
     QImage& converted = cataracts ? output : work;
     tw::ConvertImage(ModeOfWorker(), ViewOf(std::as_const(work)), ViewOf(converted),
                      CancelRequest(), [this](int y) {
