@@ -5,6 +5,7 @@
 #include "color/image_conversion.h"
 #include "image_files/image_file.h"
 #include "image_files/qimage_view.h"
+#include "platform/picture_memory.h"
 
 #include <utility>
 
@@ -42,7 +43,7 @@ int RunSimulate(const std::vector<std::string>& args) {
         write(input.pixels, input.alpha, outputPath);
         return kExitOk;
     }
-    QImage output = ZeroedBgrImage(input.pixels.size());
+    QImage output = platform::NewBgrImage(input.pixels.size());
     if (output.isNull()) {
         throw UsageError("There is not enough memory for the converted image.");
     }

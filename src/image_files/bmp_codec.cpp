@@ -1,6 +1,7 @@
 #include "image_files/bmp_codec.h"
 
 #include "image_files/image_limits.h"
+#include "platform/picture_memory.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -122,7 +123,7 @@ bool IsDirect(const BmpHeader& header) {
 
 // The resolution is kept as Qt's reader keeps it, so that a picture written again says the same.
 QImage NewImage(const BmpHeader& header) {
-    QImage image(header.size, QImage::Format_BGR888);
+    QImage image = platform::NewBgrImage(header.size);
     if (image.isNull()) {
         throw ImageError("There is not enough memory for the image.");
     }

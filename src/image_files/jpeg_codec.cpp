@@ -1,6 +1,7 @@
 #include "image_files/jpeg_codec.h"
 
 #include "image_files/image_limits.h"
+#include "platform/picture_memory.h"
 
 #include <csetjmp>
 #include <cstdint>
@@ -202,8 +203,8 @@ QImage DecodeJpeg(const QByteArray& bytes) {
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     // libjpeg turns greyscale and YCbCr into blue-green-red itself, but not CMYK.
     info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
-    QImage image(static_cast<int>(info.image_width), static_cast<int>(info.image_height),
-                 QImage::Format_BGR888);
+    QImage image = platform::NewBgrImage(
+        QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height)));
     std::vector<JSAMPLE> cmykRow(cmyk ? info.image_width * 4 : 0);
     if (image.isNull()) {
         throw ImageError("There is not enough memory for the image.");

@@ -1,6 +1,8 @@
 #include "simulation/conversion_worker.h"
 
-#include "image_files/qimage_view.h"
+#include "platform/picture_memory.h"
+
+#include <cstring>
 
 #include <stdexcept>
 
@@ -48,15 +50,21 @@ QImage Shared24Bits(QImage image) {
 
 QImage Unshared24Bits(QImage image) {
     image = Shared24Bits(std::move(image));
-    image.detach();
-    if (image.isNull()) {
-        throw std::runtime_error("There is not enough memory to convert the image.");
+    if (image.isDetached()) {
+        return image;
     }
-    return image;
+    QImage copy = Blank24Bits(image.size());
+    const auto rowBytes = static_cast<std::size_t>(image.width()) * 3;
+    for (int y = 0; y < image.height(); ++y) {
+        std::memcpy(copy.scanLine(y), image.constScanLine(y), rowBytes);
+    }
+    copy.setDotsPerMeterX(image.dotsPerMeterX());
+    copy.setDotsPerMeterY(image.dotsPerMeterY());
+    return copy;
 }
 
 QImage Blank24Bits(QSize size) {
-    QImage blank = ZeroedBgrImage(size);
+    QImage blank = platform::NewBgrImage(size);
     if (blank.isNull()) {
         throw std::runtime_error("There is not enough memory to convert the image.");
     }
