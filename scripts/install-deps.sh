@@ -16,6 +16,8 @@ packages=(
   qt6-qpa-plugins libqt6dbus6
   fonts-dejavu-core fonts-noto-cjk
   imagemagick
+  # the whole-file benchmark's peak memory (bench/whole_file.sh)
+  time
   # the icon's pictures, the man pages, the Debian package and its checks
   librsvg2-bin scdoc dpkg-dev file desktop-file-utils appstream lintian
 )

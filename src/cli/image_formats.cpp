@@ -10,6 +10,9 @@
 #include <QImageReader>
 #include <QImageWriter>
 
+#include <algorithm>
+#include <span>
+
 namespace tw::cli {
 namespace {
 
@@ -100,16 +103,27 @@ void WritePng(const QImage& pixels, const QImage& alpha, const QString& path) {
 } // namespace
 
 InputImage ReadInputImage(const QString& path) {
-    QByteArray bytes = ReadWholeFile(path);
-    if (bytes.startsWith(kPngSignature)) {
-        return ReadPng(path, std::move(bytes));
+    // Only the first bytes tell the format: a BMP is read from the file row by row, never whole.
+    QByteArray start(kPngSignature.size(), '\0');
+    {
+        platform::RegularFileReader file(path);
+        const std::span<char> piece(start.data(),
+                                    std::min<std::size_t>(static_cast<std::size_t>(start.size()),
+                                                          static_cast<std::size_t>(file.Size())));
+        if (file.Error().isEmpty() && file.ReadAt(0, std::span(&piece, 1))) {
+            start.truncate(static_cast<qsizetype>(piece.size()));
+        } else {
+            start.clear();
+        }
     }
-    if (!bytes.isEmpty() && !bytes.startsWith("BM") && !bytes.startsWith("\xFF\xD8")) {
+    if (start.startsWith(kPngSignature)) {
+        return ReadPng(path, ReadWholeFile(path));
+    }
+    if (!start.isEmpty() && !start.startsWith("BM") && !start.startsWith("\xFF\xD8")) {
         throw ImageError("Cannot read " + Quoted(path) +
                          ": The file is neither a BMP, a JPEG nor a PNG image.");
     }
-    bytes = QByteArray();
-    // Empty files get the reader's own message.
+    // Empty files, and files that cannot be opened, get the reader's own message.
     return {ReadImageFile(path), {}};
 }
 

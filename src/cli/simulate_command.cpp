@@ -5,6 +5,9 @@
 #include "color/image_conversion.h"
 #include "image_files/image_file.h"
 #include "image_files/qimage_view.h"
+#include "platform/picture_memory.h"
+
+#include <utility>
 
 namespace tw::cli {
 namespace {
@@ -31,14 +34,24 @@ int RunSimulate(const std::vector<std::string>& args) {
         throw UsageError("The output file must end in .bmp, .jpg, .jpeg or .png: " +
                          parsed.positional[2]);
     }
-    const InputImage source = ReadInputImage(QString::fromStdString(parsed.positional[1]));
-    QImage output(source.pixels.size(), QImage::Format_BGR888);
+    InputImage input = ReadInputImage(QString::fromStdString(parsed.positional[1]));
+    const CancelFlag never{false};
+    // The picture is not needed once converted: every mode but cataracts converts it in place;
+    // the box average reads around the pixel it writes and needs a second image.
+    if (mode != SimulationMode::Cataracts) {
+        ConvertImage(mode, ViewOf(std::as_const(input.pixels)), ViewOf(input.pixels), never);
+        write(input.pixels, input.alpha, outputPath);
+        return kExitOk;
+    }
+    QImage output = platform::NewBgrImage(input.pixels.size());
     if (output.isNull()) {
         throw UsageError("There is not enough memory for the converted image.");
     }
-    const CancelFlag never{false};
-    ConvertImage(mode, ViewOf(source.pixels), ViewOf(output), never);
-    write(output, source.alpha, outputPath);
+    output.setDotsPerMeterX(input.pixels.dotsPerMeterX());
+    output.setDotsPerMeterY(input.pixels.dotsPerMeterY());
+    ConvertImage(mode, ViewOf(std::as_const(input.pixels)), ViewOf(output), never);
+    input.pixels = QImage();
+    write(output, input.alpha, outputPath);
     return kExitOk;
 }
 

@@ -7,6 +7,9 @@
 
 #include <QDir>
 
+#include <functional>
+#include <span>
+
 namespace tw {
 namespace {
 
@@ -44,8 +47,62 @@ template <class Decode> QImage ReadWith(const QString& path, Decode decode) {
     }
 }
 
-void WriteWholeFile(const QByteArray& bytes, const QString& path) {
-    if (const QString error = platform::ReplaceFile(path, bytes); !error.isEmpty()) {
+// The file itself as the BMP decoder's source: rows go from the file into the image.
+class FileSource final : public BmpSource {
+public:
+    explicit FileSource(const QString& path) : file_(path) {
+        if (!file_.Error().isEmpty()) {
+            FailReading(path, file_.Error().toStdString());
+        }
+        if (file_.Size() > kMaxImageFileBytes) {
+            FailReading(path, "The file is larger than 1 GiB.");
+        }
+        if (file_.Size() == 0) {
+            FailReading(path, "The file is empty.");
+        }
+    }
+    qint64 Size() const override { return file_.Size(); }
+    bool ReadAt(qint64 offset, std::span<const std::span<char>> pieces) override {
+        if (file_.ReadAt(offset, pieces)) {
+            return true;
+        }
+        if (!file_.Error().isEmpty()) {
+            throw ImageError(file_.Error().toStdString());
+        }
+        return false;
+    }
+    QByteArray ReadAll() override {
+        QByteArray bytes(static_cast<qsizetype>(file_.Size()), Qt::Uninitialized);
+        const std::span<char> whole(bytes.data(), static_cast<std::size_t>(bytes.size()));
+        if (!ReadAt(0, std::span(&whole, 1))) {
+            throw ImageError("The file is truncated.");
+        }
+        return bytes;
+    }
+
+private:
+    platform::RegularFileReader file_;
+};
+
+QImage ReadBmpFrom(FileSource& source, const QString& path) {
+    try {
+        return DecodeBmp(source);
+    } catch (const ImageError& e) {
+        FailReading(path, e.what());
+    }
+}
+
+// The new contents are written straight into the file; the encoder's own failure leaves the
+// target as it was.
+void WriteFileWith(const QString& path,
+                   const std::function<void(const platform::WritePieces&)>& produce) {
+    QString error;
+    try {
+        error = platform::ReplaceFile(path, produce);
+    } catch (const ImageError& e) {
+        throw ImageError("Cannot write " + Quoted(path) + ": " + e.what());
+    }
+    if (!error.isEmpty()) {
         throw ImageError("Cannot write " + Quoted(path) + ": " + error.toStdString());
     }
 }
@@ -53,7 +110,8 @@ void WriteWholeFile(const QByteArray& bytes, const QString& path) {
 } // namespace
 
 QImage ReadBmpFile(const QString& path) {
-    return ReadWith(path, DecodeBmp);
+    FileSource source(path);
+    return ReadBmpFrom(source, path);
 }
 
 QImage ReadJpegFile(const QString& path) {
@@ -61,23 +119,37 @@ QImage ReadJpegFile(const QString& path) {
 }
 
 QImage ReadImageFile(const QString& path) {
+    {
+        FileSource source(path);
+        char start[2] = {};
+        const std::span<char> piece(start, sizeof start);
+        if (source.Size() >= 2 && source.ReadAt(0, std::span(&piece, 1)) && start[0] == 'B' &&
+            start[1] == 'M') {
+            return ReadBmpFrom(source, path);
+        }
+    }
     return ReadWith(path, [](const QByteArray& bytes) {
         if (bytes.startsWith("\xFF\xD8")) {
             return DecodeJpeg(bytes);
-        }
-        if (bytes.startsWith("BM")) {
-            return DecodeBmp(bytes);
         }
         throw ImageError("The file is neither a BMP nor a JPEG image.");
     });
 }
 
 void WriteBmpFile(const QImage& image, const QString& path) {
-    WriteWholeFile(EncodeBmp(image), path);
+    if (image.isNull()) {
+        throw ImageError("Cannot write " + Quoted(path) + ": There is no image to write.");
+    }
+    WriteFileWith(path, [&image](const platform::WritePieces& write) { EncodeBmp(image, write); });
 }
 
 void WriteJpegFile(const QImage& image, const QString& path) {
-    WriteWholeFile(EncodeJpeg(image, kJpegQuality), path);
+    if (image.isNull()) {
+        throw ImageError("Cannot write " + Quoted(path) + ": There is no image to write.");
+    }
+    WriteFileWith(path, [&image](const platform::WritePieces& write) {
+        EncodeJpeg(image, kJpegQuality, write);
+    });
 }
 
 } // namespace tw

@@ -1,12 +1,14 @@
 #include "image_files/jpeg_codec.h"
 
 #include "image_files/image_limits.h"
+#include "platform/picture_memory.h"
 
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include <jpeglib.h>
@@ -120,6 +122,49 @@ struct Decoder {
     jpeg_decompress_struct info{};
 };
 
+// libjpeg's output goes to the file through a buffer of its own size; once a write has failed
+// the rest is not encoded.
+struct Destination {
+    jpeg_destination_mgr pub; // first: libjpeg hands back a pointer to it
+    const platform::WritePieces* write = nullptr;
+    std::vector<JOCTET> buffer = std::vector<JOCTET>(64 * 1024);
+    bool failed = false;
+
+    static Destination& Of(j_compress_ptr info) {
+        return *reinterpret_cast<Destination*>(info->dest);
+    }
+    void Reset() {
+        pub.next_output_byte = buffer.data();
+        pub.free_in_buffer = buffer.size();
+    }
+    void Hand(std::size_t size) {
+        const std::span<const char> piece(reinterpret_cast<const char*>(buffer.data()), size);
+        failed = failed || !(*write)(std::span(&piece, 1));
+    }
+};
+
+void StartDestination(j_compress_ptr info) {
+    Destination::Of(info).Reset();
+}
+
+// Stops the encoder with a jump when the file refuses the data: there is no use encoding more.
+boolean EmptyDestination(j_compress_ptr info) {
+    Destination& destination = Destination::Of(info);
+    destination.Hand(destination.buffer.size());
+    if (destination.failed) {
+        auto* manager = reinterpret_cast<ErrorManager*>(info->err);
+        std::snprintf(manager->message, sizeof manager->message, "The file cannot be written");
+        std::longjmp(manager->jump, 1);
+    }
+    destination.Reset();
+    return TRUE;
+}
+
+void TerminateDestination(j_compress_ptr info) {
+    Destination& destination = Destination::Of(info);
+    destination.Hand(destination.buffer.size() - destination.pub.free_in_buffer);
+}
+
 struct Encoder {
     Encoder() {
         InstallErrorManager(errors, *reinterpret_cast<jpeg_common_struct*>(&info));
@@ -127,17 +172,12 @@ struct Encoder {
             Throw(errors);
         }
     }
-    ~Encoder() {
-        jpeg_destroy_compress(&info);
-        std::free(output);
-    }
+    ~Encoder() { jpeg_destroy_compress(&info); }
     Encoder(const Encoder&) = delete;
     Encoder& operator=(const Encoder&) = delete;
 
     ErrorManager errors{};
     jpeg_compress_struct info{};
-    unsigned char* output = nullptr;
-    unsigned long outputSize = 0;
 };
 
 } // namespace
@@ -163,8 +203,8 @@ QImage DecodeJpeg(const QByteArray& bytes) {
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     // libjpeg turns greyscale and YCbCr into blue-green-red itself, but not CMYK.
     info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
-    QImage image(static_cast<int>(info.image_width), static_cast<int>(info.image_height),
-                 QImage::Format_BGR888);
+    QImage image = platform::NewBgrImage(
+        QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height)));
     std::vector<JSAMPLE> cmykRow(cmyk ? info.image_width * 4 : 0);
     if (image.isNull()) {
         throw ImageError("There is not enough memory for the image.");
@@ -187,12 +227,17 @@ QImage DecodeJpeg(const QByteArray& bytes) {
     return image;
 }
 
-QByteArray EncodeJpeg(const QImage& image, int quality) {
+void EncodeJpeg(const QImage& image, int quality, const platform::WritePieces& write) {
     const QImage bgr = image.convertedTo(QImage::Format_BGR888);
     Encoder encoder;
+    Destination destination{};
+    destination.write = &write;
+    destination.pub.init_destination = StartDestination;
+    destination.pub.empty_output_buffer = EmptyDestination;
+    destination.pub.term_destination = TerminateDestination;
     jpeg_compress_struct& info = encoder.info;
     if (!RunGuarded(encoder.errors, [&] {
-            jpeg_mem_dest(&info, &encoder.output, &encoder.outputSize);
+            info.dest = &destination.pub;
             info.image_width = static_cast<JDIMENSION>(bgr.width());
             info.image_height = static_cast<JDIMENSION>(bgr.height());
             info.input_components = 3;
@@ -207,10 +252,12 @@ QByteArray EncodeJpeg(const QImage& image, int quality) {
             }
             jpeg_finish_compress(&info);
         })) {
+        // The file's own reason is reported by whoever gave write.
+        if (destination.failed) {
+            return;
+        }
         Throw(encoder.errors);
     }
-    return QByteArray(reinterpret_cast<const char*>(encoder.output),
-                      static_cast<qsizetype>(encoder.outputSize));
 }
 
 } // namespace tw

@@ -4,6 +4,8 @@
 // baseline JPEG at a given quality. libjpeg's errors come back as exceptions, never as an end of
 // the process.
 
+#include "platform/whole_file.h"
+
 #include <QByteArray>
 #include <QImage>
 
@@ -13,6 +15,8 @@ namespace tw {
 // corrupt data that libjpeg only warns about (a truncated file among it) is refused too.
 QImage DecodeJpeg(const QByteArray& bytes);
 
-QByteArray EncodeJpeg(const QImage& image, int quality);
+// Baseline JPEG handed to write piece by piece as libjpeg produces it. Throws ImageError when
+// libjpeg refuses the image; stops early once write has failed.
+void EncodeJpeg(const QImage& image, int quality, const platform::WritePieces& write);
 
 } // namespace tw

@@ -7,11 +7,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace tw::platform {
 namespace {
@@ -28,24 +31,6 @@ constexpr int kSuffixLength = 6;
 bool IsRegular(const QByteArray& name) {
     struct stat status {};
     return stat(name.constData(), &status) == 0 && S_ISREG(status.st_mode);
-}
-
-bool WriteAll(int descriptor, const QByteArray& bytes) {
-    const char* data = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = write(descriptor, data, static_cast<size_t>(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            if (written == 0)
-                errno = EIO;
-            return false;
-        }
-        data += written;
-        left -= written;
-    }
-    return true;
 }
 
 QString RandomSuffix() {
@@ -66,32 +51,118 @@ void SyncFolder(const QString& folder) {
     }
 }
 
-} // namespace
-
-ReadResult ReadRegularFile(const QString& path, qint64 maxBytes) {
-    ReadResult result;
+// Opens a regular file for reading; -1 with the reason in error otherwise.
+int OpenRegular(const QString& path, struct stat& status, QString& error) {
     const QByteArray name = QFile::encodeName(path);
-    struct stat status {};
     if (stat(name.constData(), &status) != 0) {
-        result.error = Reason(errno);
-        return result;
+        error = Reason(errno);
+        return -1;
     }
     if (!S_ISREG(status.st_mode)) {
-        result.error = kNotRegular;
-        return result;
+        error = kNotRegular;
+        return -1;
     }
     // Non-blocking, in case the name was swapped for a pipe since: opening a pipe without a
     // writer would wait for one.
     const int descriptor = open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) {
-        result.error = Reason(errno);
-        return result;
+        error = Reason(errno);
+        return -1;
     }
     if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        result.error = kNotRegular;
+        error = kNotRegular;
         close(descriptor);
-        return result;
+        return -1;
     }
+    return descriptor;
+}
+
+// Moves the vector past `done` bytes that have been transferred.
+void Advance(std::vector<iovec>& pieces, std::size_t& first, std::size_t done) {
+    while (done > 0 && first < pieces.size()) {
+        iovec& piece = pieces[first];
+        const std::size_t taken = std::min(done, piece.iov_len);
+        piece.iov_base = static_cast<char*>(piece.iov_base) + taken;
+        piece.iov_len -= taken;
+        done -= taken;
+        if (piece.iov_len == 0)
+            ++first;
+    }
+    while (first < pieces.size() && pieces[first].iov_len == 0)
+        ++first;
+}
+
+template <class Span> std::vector<iovec> Vectors(std::span<const Span> pieces) {
+    std::vector<iovec> vectors;
+    vectors.reserve(pieces.size());
+    for (const Span& piece : pieces)
+        vectors.push_back({const_cast<char*>(piece.data()), piece.size()});
+    return vectors;
+}
+
+// Writes every piece, in batches the system takes at once; false with errno set on failure.
+bool WritePiecesTo(int descriptor, std::span<const std::span<const char>> pieces) {
+    std::vector<iovec> vectors = Vectors(pieces);
+    std::size_t first = 0;
+    Advance(vectors, first, 0);
+    while (first < vectors.size()) {
+        const int count = static_cast<int>(std::min<std::size_t>(vectors.size() - first, IOV_MAX));
+        const ssize_t written = writev(descriptor, vectors.data() + first, count);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = EIO;
+            return false;
+        }
+        Advance(vectors, first, static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+} // namespace
+
+RegularFileReader::RegularFileReader(const QString& path) {
+    struct stat status {};
+    descriptor_ = OpenRegular(path, status, error_);
+    if (descriptor_ >= 0)
+        size_ = status.st_size;
+}
+
+RegularFileReader::~RegularFileReader() {
+    if (descriptor_ >= 0)
+        close(descriptor_);
+}
+
+bool RegularFileReader::ReadAt(qint64 offset, std::span<const std::span<char>> pieces) {
+    if (descriptor_ < 0)
+        return false;
+    std::vector<iovec> vectors = Vectors(pieces);
+    std::size_t first = 0;
+    Advance(vectors, first, 0);
+    while (first < vectors.size()) {
+        const int count = static_cast<int>(std::min<std::size_t>(vectors.size() - first, IOV_MAX));
+        const ssize_t got = preadv(descriptor_, vectors.data() + first, count, offset);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            error_ = Reason(errno);
+            return false;
+        }
+        if (got == 0)
+            return false;
+        offset += got;
+        Advance(vectors, first, static_cast<std::size_t>(got));
+    }
+    return true;
+}
+
+ReadResult ReadRegularFile(const QString& path, qint64 maxBytes) {
+    ReadResult result;
+    struct stat status {};
+    const int descriptor = OpenRegular(path, status, result.error);
+    if (descriptor < 0)
+        return result;
     // The size is only a hint (files under /proc report 0); the read itself stops at the limit.
     const qint64 limit = maxBytes + 1;
     result.bytes.reserve(static_cast<qsizetype>(std::clamp<qint64>(status.st_size, 0, limit)));
@@ -120,7 +191,7 @@ ReadResult ReadRegularFile(const QString& path, qint64 maxBytes) {
     return result;
 }
 
-QString ReplaceFile(const QString& path, const QByteArray& bytes) {
+QString ReplaceFile(const QString& path, const std::function<void(const WritePieces&)>& produce) {
     QString target = path;
     const QFileInfo info(path);
     if (info.isSymLink() && !info.canonicalFilePath().isEmpty())
@@ -147,7 +218,21 @@ QString ReplaceFile(const QString& path, const QByteArray& bytes) {
     if (hadOld)
         fchmod(descriptor, old.st_mode & 07777);
 
-    const bool written = WriteAll(descriptor, bytes) && fsync(descriptor) == 0 &&
+    int writeError = 0;
+    const WritePieces write = [&](std::span<const std::span<const char>> pieces) {
+        if (writeError == 0 && !WritePiecesTo(descriptor, pieces))
+            writeError = errno;
+        return writeError == 0;
+    };
+    try {
+        produce(write);
+    } catch (...) {
+        unlink(temporary.constData());
+        close(descriptor);
+        throw;
+    }
+    errno = writeError;
+    const bool written = writeError == 0 && fsync(descriptor) == 0 &&
                          rename(temporary.constData(), name.constData()) == 0;
     const int error = errno;
     if (!written)
@@ -157,6 +242,14 @@ QString ReplaceFile(const QString& path, const QByteArray& bytes) {
         return Reason(error);
     SyncFolder(QFileInfo(target).absolutePath());
     return {};
+}
+
+QString ReplaceFile(const QString& path, const QByteArray& bytes) {
+    return ReplaceFile(path, [&bytes](const WritePieces& write) {
+        const std::span<const char> whole(bytes.constData(),
+                                          static_cast<std::size_t>(bytes.size()));
+        write(std::span(&whole, 1));
+    });
 }
 
 void RemoveStraySaveFiles(const QString& path) {

@@ -1,5 +1,9 @@
 #include "simulation/conversion_worker.h"
 
+#include "platform/picture_memory.h"
+
+#include <cstring>
+
 #include <stdexcept>
 
 namespace tw {
@@ -33,24 +37,37 @@ void ConversionWorker::DeliverCompletion() {
     deleteLater();
 }
 
-QImage Unshared24Bits(QImage image) {
+QImage Shared24Bits(QImage image) {
     if (image.isNull()) {
         throw std::runtime_error("There is no image to convert.");
     }
     image.convertTo(QImage::Format_BGR888);
-    image.detach();
     if (image.isNull()) {
         throw std::runtime_error("There is not enough memory to convert the image.");
     }
     return image;
 }
 
+QImage Unshared24Bits(QImage image) {
+    image = Shared24Bits(std::move(image));
+    if (image.isDetached()) {
+        return image;
+    }
+    QImage copy = Blank24Bits(image.size());
+    const auto rowBytes = static_cast<std::size_t>(image.width()) * 3;
+    for (int y = 0; y < image.height(); ++y) {
+        std::memcpy(copy.scanLine(y), image.constScanLine(y), rowBytes);
+    }
+    copy.setDotsPerMeterX(image.dotsPerMeterX());
+    copy.setDotsPerMeterY(image.dotsPerMeterY());
+    return copy;
+}
+
 QImage Blank24Bits(QSize size) {
-    QImage blank(size, QImage::Format_BGR888);
+    QImage blank = platform::NewBgrImage(size);
     if (blank.isNull()) {
         throw std::runtime_error("There is not enough memory to convert the image.");
     }
-    blank.fill(0);
     return blank;
 }
 

@@ -52,10 +52,14 @@ private:
     QString failure_; // written by the worker thread, read after it has ended
 };
 
+// The image in 24 bits, its pixels possibly shared with the caller's image: for reading only.
+// Throws when there is no image or no memory for it.
+QImage Shared24Bits(QImage image);
 // The image in 24 bits with pixels of its own (not shared with another QImage), so that
 // writing them cannot fail halfway; throws when there is no memory for it.
 QImage Unshared24Bits(QImage image);
-// A blank 24-bit image of the size; throws when there is no memory for it.
+// A blank (black) 24-bit image of the size, its pages untouched until written; throws when
+// there is no memory for it.
 QImage Blank24Bits(QSize size);
 
 } // namespace tw

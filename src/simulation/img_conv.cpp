@@ -14,10 +14,16 @@ IMG_Conv::IMG_Conv(
 }
 
 void IMG_Conv::ConvertImage() {
-    QImage work = Unshared24Bits(std::move(BMP));
     const bool cataracts = ModeOfWorker() == SimulationMode::Cataracts;
-    // The box average reads around the pixel it writes, so it needs an image of its own.
+    // The pointwise modes convert a copy of the caller's picture in place. The box average
+    // reads around the pixel it writes: it reads the caller's picture itself, shared and
+    // untouched, and writes an image of its own.
+    QImage work = cataracts ? Shared24Bits(std::move(BMP)) : Unshared24Bits(std::move(BMP));
     QImage output = cataracts ? Blank24Bits(work.size()) : QImage();
+    if (cataracts) {
+        output.setDotsPerMeterX(work.dotsPerMeterX());
+        output.setDotsPerMeterY(work.dotsPerMeterY());
+    }
     QImage& converted = cataracts ? output : work;
     tw::ConvertImage(ModeOfWorker(), ViewOf(std::as_const(work)), ViewOf(converted),
                      CancelRequest(), [this](int y) {

@@ -9,7 +9,8 @@ IMG_Conv2::IMG_Conv2(QImage hBMP, int M, QImage* ResBMP)
     : ConversionWorker(std::move(hBMP), M, ResBMP) {}
 
 void IMG_Conv2::ConvertImage() {
-    QImage source = Unshared24Bits(std::move(BMP));
+    // Only read: a cancelled worker hands it back unchanged.
+    QImage source = Shared24Bits(std::move(BMP));
     QImage output = Blank24Bits(source.size());
     tw::ConvertImage(ModeOfWorker(), ViewOf(std::as_const(source)), ViewOf(output),
                      CancelRequest());

@@ -1,6 +1,7 @@
 // Runs the real tintwise-cli binary and checks what a script would see.
 
 #include "cli_run.h"
+#include "color/image_conversion.h"
 
 #include <array>
 #include <cstdint>
@@ -209,3 +210,40 @@ TEST(CliHelp, DocumentsCommandsAndOptions) {
 }
 
 } // namespace
+
+// The rows of a 24-bit bottom-up BMP with a 54-byte header, top row first, without padding.
+std::string PixelsOfBmp(const std::string& bmp, int width, int height) {
+    const auto rowBytes = static_cast<std::size_t>((width * 3 + 3) / 4 * 4);
+    std::string pixels;
+    for (int y = height - 1; y >= 0; --y) {
+        pixels += bmp.substr(54 + rowBytes * static_cast<std::size_t>(y),
+                             static_cast<std::size_t>(width) * 3);
+    }
+    return pixels;
+}
+
+// Every mode converts the picture as the per-pixel routines do, whether the program converts
+// it in place or into an image of its own, and writes the BMP headers as it read them.
+TEST(CliSimulate, EveryModeGivesThePerPixelResult) {
+    const std::string dir = ScratchDir();
+    constexpr int kWidth = 61, kHeight = 37; // rows with padding
+    std::string input = NoisyBmp(kWidth, kHeight);
+    input.replace(38, 8, "\x13\x0B\0\0\x13\x0B\0\0", 8); // 72 dpi, not Qt's default
+    WriteFile(dir + "noise.bmp", input);
+    std::string pixels = PixelsOfBmp(input, kWidth, kHeight);
+    const auto view = [](std::string& bytes) {
+        return tw::BgrView{reinterpret_cast<std::uint8_t*>(bytes.data()), kWidth, kHeight,
+                           kWidth * 3};
+    };
+    for (tw::SimulationMode mode : tw::kSimulationModes) {
+        const std::string name(tw::SimulationModeName(mode));
+        std::string expected(pixels.size(), '\0');
+        tw::ConvertImageReference(mode, view(pixels), view(expected));
+        const CliRun run = RunCli("simulate " + name + " " + dir + "noise.bmp " + dir + "out.bmp");
+        ASSERT_EQ(run.status, 0) << name << ": " << run.err;
+        const std::string output = ReadFile(dir + "out.bmp");
+        EXPECT_EQ(output.substr(0, 54), input.substr(0, 54)) << name;
+        EXPECT_EQ(output.size(), input.size()) << name;
+        EXPECT_TRUE(PixelsOfBmp(output, kWidth, kHeight) == expected) << name;
+    }
+}
