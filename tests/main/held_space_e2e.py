@@ -117,6 +117,26 @@ def test_a_held_space_chooses_a_palette_colour_once_on_release():
         check("focused" in states(drop), "the focus back on the drop-down")
 
 
+def test_a_held_space_on_the_drop_down_opens_the_palette_and_leaves_it_open():
+    auto_repeat_on()
+    with start() as app:
+        drop = app.find("Foreground Colour", "combo box")
+        drop.queryComponent().grabFocus()
+        wait_for(lambda: "focused" in states(drop), "the focus on the drop-down")
+        events = Events("object:state-changed:showing")
+        during, after = hold_space(events)
+        events.close()
+        shown = lambda seen: [e[3] for e in seen if e[1] == "Colour palette"]  # noqa: E731
+        # The repeats reach the swatch that took the focus; they press nothing there.
+        check_equal(shown(during), [1], "the palette while Space is held")
+        check_equal(shown(after), [], "the palette after Space comes up")
+        palette = next(w for w in app.windows() if w.name == "Colour palette")
+        check("showing" in states(palette), "the palette stays open")
+        check_equal(text_of(app.find("Foreground Hex Edit", "text")), "#000000",
+                    "the foreground, no colour chosen")
+
+
 if __name__ == "__main__":
     run([test_a_held_space_toggles_a_check_box_once_on_release,
-         test_a_held_space_chooses_a_palette_colour_once_on_release])
+         test_a_held_space_chooses_a_palette_colour_once_on_release,
+         test_a_held_space_on_the_drop_down_opens_the_palette_and_leaves_it_open])
