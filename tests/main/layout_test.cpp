@@ -77,7 +77,7 @@ TEST_F(LayoutTest, F7AndF8ShowTheSliderGroupsAndTheWindowGrows) {
 }
 
 // "Colour select:" decides the width of the colour groups: 310 up to 125 pixels, else twice the
-// caption and 50.
+// caption and 50; wider only where another caption would not show whole.
 TEST_F(LayoutTest, AWideCaptionWidensTheColorGroups) {
     const struct {
         int points;
@@ -90,7 +90,14 @@ TEST_F(LayoutTest, AWideCaptionWidensTheColorGroups) {
         WriteAppFile("tintwise.ini", QByteArray("[Translations]\ncolour_select=") + c.caption);
         TMainForm& f = Show();
         const int w = TMainForm::MeasureText(c.caption, f.font()).width();
-        const int expected = w <= 125 ? 310 : 2 * w + 50;
+        int expected = w <= 125 ? 310 : 2 * w + 50;
+        // At 16 points the colour-blind check box's caption, Suggest and Copy need more.
+        if (c.points == 16) {
+            EXPECT_GT(Child<GridPanel>(f, "grdFHex")->width(), expected);
+            expected = Child<GridPanel>(f, "grdFHex")->width();
+            const auto* box = Child<TTransCheckBox>(f, "chkblind");
+            EXPECT_GE(box->width(), box->sizeHint().width());
+        }
         EXPECT_EQ(Child<GridPanel>(f, "grdFHex")->width(), expected);
         EXPECT_EQ(Child<TAccGroupBox>(f, "gbFore")->width(), expected + 17);
         EXPECT_EQ(f.centralWidget()->width(),
@@ -110,9 +117,10 @@ TEST_F(LayoutTest, TheCopyButtonFitsItsCaptionAndKeepsItsMinimumHeight) {
         EXPECT_EQ(Child<TAccButton>(f, "btnCopyRes")->size(),
                   QSize(text.width() + 10, std::max(text.height(), 25) + 7));
         EXPECT_EQ(Right(Child<TAccButton>(f, "btnCopyRes")), Right(Child<TAccMemo>(f, "Memo1")));
-        EXPECT_EQ(Child<TTransCheckBox>(f, "chkblind")->width(),
-                  Child<TAccGroupBox>(f, "gbResNormal")->width() -
-                      Child<TAccButton>(f, "btnCopyRes")->width() - 24);
+        // The check box ends before Suggest, beside Copy, with its whole caption.
+        const auto* box = Child<TTransCheckBox>(f, "chkblind");
+        EXPECT_EQ(Right(box) + 6, Child<QWidget>(f, "btnSuggest")->x());
+        EXPECT_GE(box->width(), box->sizeHint().width());
         EXPECT_EQ(Child<TAccGroupBox>(f, "gbResNormal")->height(),
                   Bottom(Child<TAccButton>(f, "btnCopyRes")) + 8);
     }
