@@ -32,6 +32,14 @@ def write_settings(ini_text):
         settings.write(b"\xff\xfe" + ini_text.replace("\n", "\r\n").encode("utf-16-le"))
 
 
+def read_settings():
+    """The keys of the session's TWS.ini, every section's in one dictionary."""
+    path = os.path.join(os.environ["XDG_DOCUMENTS_DIR"], "TWS.ini")
+    with open(path, "rb") as settings:
+        text = settings.read().decode("utf-16")
+    return dict(re.findall(r"^(\w+)=(.*?)\r?$", text, re.M))
+
+
 class TestFailure(AssertionError):
     pass
 

@@ -8,47 +8,15 @@ keys from xdotool, what happens read over AT-SPI.
 import os
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
-from atspi_harness import App, check, check_equal, run, states, text_of, wait_for  # noqa: E402
+from atspi_harness import (  # noqa: E402
+    App, Events, check, check_equal, run, states, text_of, wait_for)
 from desktop import write_settings, xdotool  # noqa: E402
 
-import pyatspi  # noqa: E402
-from gi.repository import GLib  # noqa: E402
 
 PROGRAM = sys.argv[1]
-
-
-class Events:
-    """The program's AT-SPI events of some kinds, as a screen reader receives them."""
-
-    def __init__(self, *kinds):
-        self.seen = []
-        self._kinds = kinds
-        pyatspi.Registry.registerEventListener(self._record, *kinds)
-
-    def _record(self, event):
-        try:
-            self.seen.append((event.type, event.source.name, event.source.getRoleName(),
-                              event.detail1))
-        except Exception:  # the source may be gone already
-            pass
-
-    def take(self, seconds):
-        """The events that arrive within the next seconds."""
-        context = GLib.MainContext.default()
-        end = time.monotonic() + seconds
-        while time.monotonic() < end:
-            while context.iteration(False):
-                pass
-            time.sleep(0.01)
-        taken, self.seen = self.seen, []
-        return taken
-
-    def close(self):
-        pyatspi.Registry.deregisterEventListener(self._record, *self._kinds)
 
 
 def auto_repeat_on():

@@ -14,7 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
-from atspi_harness import App, check, run, states, text_of, wait_for, walk  # noqa: E402
+from atspi_harness import App, check, run, states, text_of, wait_for  # noqa: E402
 from desktop import write_settings, xdotool  # noqa: E402
 
 import pyatspi  # noqa: E402

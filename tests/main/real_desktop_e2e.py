@@ -13,7 +13,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
 from atspi_harness import App, TestFailure, check, check_equal, states, text_of, wait_for  # noqa: E402
-from desktop import Screenshot, frame_rect, settled_frame, write_settings, xdotool  # noqa: E402
+from desktop import (  # noqa: E402
+    Screenshot, read_settings, settled_frame, write_settings, xdotool)
 
 import pyatspi  # noqa: E402
 
@@ -39,13 +40,6 @@ def monitors():
 def main_window():
     ids = xdotool("search", "--sync", "--onlyvisible", "--name", "^Tintwise$").split()
     return ids[0]
-
-
-def read_settings():
-    path = os.path.join(os.environ["XDG_DOCUMENTS_DIR"], "TWS.ini")
-    with open(path, "rb") as settings:
-        text = settings.read().decode("utf-16")
-    return dict(re.findall(r"^(\w+)=(.*?)\r?$", text, re.M))
 
 
 def close_window(app):

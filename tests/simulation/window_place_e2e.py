@@ -13,7 +13,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
 from atspi_harness import App, check_equal, run, states, wait_for  # noqa: E402
-from desktop import settled_frame, write_settings, xdotool  # noqa: E402
+from desktop import read_settings, settled_frame, write_settings, xdotool  # noqa: E402
 
 PROGRAM = sys.argv[1]
 PLACE = {"Left": 137, "Top": 123, "Width": 840, "Height": 520}
@@ -21,13 +21,6 @@ PLACE = {"Left": 137, "Top": 123, "Width": 840, "Height": 520}
 WINDOWS = [("SelImg", "Image file convert", ["alt+i", "Down", "Return"]),
            ("SelList", "Window list", ["ctrl+i"]),
            ("ConVWnd", "Screen convert", ["alt+i", "c"])]
-
-
-def read_settings():
-    path = os.path.join(os.environ["XDG_DOCUMENTS_DIR"], "TWS.ini")
-    with open(path, "rb") as settings:
-        text = settings.read().decode("utf-16")
-    return dict(re.findall(r"^(\w+)=(.*?)\r?$", text, re.M))
 
 
 def window_id(title):
