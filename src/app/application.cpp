@@ -5,6 +5,8 @@
 #include "controls/error_box.h"
 #include "controls/focus_ring.h"
 
+#include <QKeyEvent>
+
 #include <exception>
 
 namespace tw {
@@ -22,9 +24,29 @@ bool TApplication::event(QEvent* event) {
     return QApplication::event(event);
 }
 
+bool TApplication::Deliver(QObject* receiver, QEvent* event) {
+    switch (heldKeys_.Judge(receiver, event)) {
+    case HeldKeys::Verdict::Drop:
+        return true;
+    case HeldKeys::Verdict::DeliverAsRepeat: {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        QKeyEvent repeat(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
+                         key->nativeVirtualKey(), key->nativeModifiers(), key->text(), true,
+                         key->count(), key->device());
+        repeat.setTimestamp(key->timestamp());
+        const bool accepted = QApplication::notify(receiver, &repeat);
+        event->setAccepted(repeat.isAccepted());
+        return accepted;
+    }
+    case HeldKeys::Verdict::Deliver:
+        break;
+    }
+    return QApplication::notify(receiver, event);
+}
+
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {
-        return QApplication::notify(receiver, event);
+        return Deliver(receiver, event);
     } catch (const std::exception& error) {
         ShowErrorBox(activeWindow(), QString::fromUtf8(error.what()));
     }

@@ -244,7 +244,9 @@ void TColorButton::mouseReleaseEvent(QMouseEvent* event) {
 void TColorButton::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Space:
-        if (!FMouseDownNow) {
+        // A repeat without a press here was begun on another control (the drop-down that
+        // opened the palette, say): it holds nothing down, so its release clicks nothing.
+        if (!FMouseDownNow && !event->isAutoRepeat()) {
             FMouseDownNow = true;
             PressFace();
             repaint();
@@ -271,7 +273,7 @@ void TColorButton::keyPressEvent(QKeyEvent* event) {
 }
 
 void TColorButton::keyReleaseEvent(QKeyEvent* event) {
-    // The X server repeats a held key as release and press pairs; only the real release clicks.
+    // Only the real release clicks, never the release of a repeat.
     if (event->key() != Qt::Key_Space || event->isAutoRepeat()) {
         QWidget::keyReleaseEvent(event);
         return;

@@ -19,6 +19,9 @@ public:
 
     // Puts control into the cell (row, column), spanning columnSpan columns.
     void AddControl(QWidget* control, int row, int column, int columnSpan = 1);
+    // The narrowest width at which every control's cell is as wide as the control needs: its
+    // minimum width, and a label's or a button's whole caption.
+    int NarrowestWidth() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -242,6 +242,8 @@ private:
     void ShowHSV(const ColorSide& side, bool visible);
     // The parts of ArrangeControls: each returns what the next one sizes itself by.
     int ArrangeColorGroups(const QFont& windowFont);
+    // The narrowest grid width at which every caption and value of the groups shows whole.
+    int CaptionGridWidth(const QFont& windowFont) const;
     int ArrangeVerdictFields(int gridHeight, const QFont& windowFont);
     void ArrangeColorBlindFields(int buttonTextHeight);
 

@@ -8,6 +8,7 @@
 #include "controls/acc_edit.h"
 #include "controls/acc_group_box.h"
 #include "controls/acc_labeled_edit.h"
+#include "controls/acc_mask_edit.h"
 #include "controls/acc_memo.h"
 #include "controls/color_drop.h"
 #include "controls/trans_check_box.h"
@@ -17,6 +18,8 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 
 namespace tw {
@@ -28,7 +31,9 @@ constexpr int kGridLeft = 8;   // the grids inside their group box
 constexpr int kResultLeft = 8; // gbText, gbLText, chkblind and the colour-blind fields
 constexpr int kIconLeft = 5;   // the icons inside their group box
 constexpr int kIconSize = 20;
-constexpr int kComboFrame = 6; // a drop-down's height around its item
+constexpr int kComboFrame = 6;  // a drop-down's height around its item
+constexpr int kGroupFrame = 4;  // a group box's frame and a little room, below its controls
+constexpr int kBlindBottom = 2; // the colour-blind group's frame below its last field
 
 int Right(const QWidget* w) {
     return w->x() + w->width();
@@ -44,6 +49,32 @@ void SetTop(QWidget* w, int top) {
 
 void SetHeight(QWidget* w, int height) {
     w->resize(w->width(), height);
+}
+
+// How wide the field must be to show text whole, frame and margins included.
+int FieldWidthFor(const QLineEdit& field, const QString& text) {
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.lineWidth =
+        field.hasFrame() ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field)
+                         : 0;
+    const QMargins margins = field.textMargins();
+    // Qt's own 2-pixel margin on each side and a pixel for the cursor.
+    const QSize contents(field.fontMetrics().horizontalAdvance(text) + 2 * 2 + margins.left() +
+                             margins.right() + 1,
+                         field.fontMetrics().height());
+    return field.style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, &field).width();
+}
+
+// The widest text of length characters from digits, in the field's font.
+QString WidestText(const QLineEdit& field, const QString& prefix, QStringView digits, int length) {
+    QChar widest = digits.front();
+    for (const QChar digit : digits) {
+        if (field.fontMetrics().horizontalAdvance(digit) >
+            field.fontMetrics().horizontalAdvance(widest))
+            widest = digit;
+    }
+    return prefix + QString(length, widest);
 }
 
 void SetPointSize(QWidget* w, int points, bool bold) {
@@ -73,14 +104,39 @@ void TMainForm::ArrangeControls() {
     centralWidget()->setFixedSize(Right(back_.group) + 10, Bottom(gbResNormal) + 10);
 }
 
+int TMainForm::CaptionGridWidth(const QFont& windowFont) const {
+    int width = 0;
+    for (const ColorSide* side : {&fore_, &back_}) {
+        // Every value whole in its field, whatever its digits.
+        side->hexEdit->setMinimumWidth(
+            FieldWidthFor(*side->hexEdit,
+                          WidestText(*side->hexEdit, QStringLiteral("#"), u"0123456789ABCDEF", 6)));
+        for (const auto& rows : {side->rgb, side->hsv})
+            for (const Channel& row : rows)
+                row.edit->setMinimumWidth(
+                    FieldWidthFor(*row.edit, WidestText(*row.edit, {}, u"0123456789", 3)));
+        width = std::max(width, side->hexGrid->NarrowestWidth());
+        if (mnuRGBSlider->isChecked())
+            width = std::max(width, side->rgbGrid->NarrowestWidth());
+        if (mnuHSVSlider->isChecked())
+            width = std::max(width, side->hsvGrid->NarrowestWidth());
+    }
+    // The result group's bottom row: the colour-blind check box with its whole caption, then
+    // Suggest and Copy, in the width of both groups.
+    const int row = kResultLeft + chkblind->sizeHint().width() + 6 + suggestions->ButtonWidth() +
+                    6 + MeasureText(btnCopyRes->text(), windowFont).width() + 10 + 8;
+    return std::max(width, (row - 6 + 1) / 2 - 17);
+}
+
 int TMainForm::ArrangeColorGroups(const QFont& windowFont) {
-    // The groups' width follows the "Colour select:" caption.
+    // The groups' width follows the "Colour select:" caption, and grows until every caption
+    // shows whole.
     const QSize text = MeasureText(fore_.selectLabel->text(), windowFont);
     int w = text.width();
     const int h = text.height();
     if (ScaleY > 1 && w < 125)
         w = 130;
-    const int gridWidth = w <= 125 ? 310 : 2 * w + 50;
+    const int gridWidth = std::max(w <= 125 ? 310 : 2 * w + 50, CaptionGridWidth(windowFont));
     const int gridHeight = 2 * (h + DefFont);
     for (const ColorSide* side : {&fore_, &back_}) {
         side->hexGrid->setGeometry(kGridLeft, h, gridWidth, gridHeight);
@@ -168,20 +224,38 @@ int TMainForm::ArrangeVerdictFields(int gridHeight, const QFont& windowFont) {
     btnCopyRes->resize(text.width() + 10, buttonTextHeight + 7);
     btnCopyRes->move(Right(Memo1) - btnCopyRes->width(), Bottom(gbLText) + 5);
     chkblind->resize(gbResNormal->width() - btnCopyRes->width() - 24, chkblind->height());
-    SetHeight(gbResNormal, Bottom(btnCopyRes) + 8);
+    // The check box grows with the font faster than the button: the group holds both.
+    SetHeight(gbResNormal, std::max(Bottom(btnCopyRes) + 8, Bottom(chkblind) + kGroupFrame));
     SetHeight(Memo1, Bottom(gbLText) - Memo1->y());
     gbResBlind->setGeometry(Memo1->geometry());
     return buttonTextHeight;
 }
 
 void TMainForm::ArrangeColorBlindFields(int buttonTextHeight) {
-    // They share the group's height in eighths.
+    // They share the group's height in eighths: each field r high, then a gap of r + 5 that
+    // holds the next field's caption.
     const int firstTop = 2 * buttonTextHeight;
-    const int r = (gbResBlind->height() - firstTop) / 8;
+    int r = (gbResBlind->height() - firstTop) / 8;
+    int need = 0;
+    for (TAccLabeledEdit* field : {edtNormal2, edtProta, edtDeutera, edtTrita}) {
+        SetPointSize(field, DefFont, field->font().bold());
+        need = std::max(
+            {need, field->fontMetrics().height(), field->EditLabel()->sizeHint().height() - 2});
+    }
+    // Too low for the text, or the last field below the group's frame: the rows take what
+    // they need, and the group grows for them, pushing the row of buttons below it down.
+    r = std::max(r, need);
+    const int grow = firstTop + 7 * r + 15 + kBlindBottom - gbResBlind->height();
+    if (grow > 0) {
+        SetHeight(Memo1, Memo1->height() + grow);
+        SetHeight(gbResBlind, gbResBlind->height() + grow);
+        for (QWidget* below : {static_cast<QWidget*>(chkblind), static_cast<QWidget*>(btnCopyRes)})
+            SetTop(below, below->y() + grow);
+        SetHeight(gbResNormal, gbResNormal->height() + grow);
+    }
     int top = firstTop;
     for (TAccLabeledEdit* field : {edtNormal2, edtProta, edtDeutera, edtTrita}) {
         field->setGeometry(kResultLeft, top, gbResBlind->width() - 16, r);
-        SetPointSize(field, DefFont, field->font().bold());
         top = Bottom(field) + r + 5;
     }
 }

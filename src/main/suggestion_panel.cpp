@@ -41,13 +41,17 @@ void SuggestionPanel::Translate() {
                                                     "pass at Level AA and AAA.")));
 }
 
+int SuggestionPanel::ButtonWidth() const {
+    return TMainForm::MeasureText(button_->text(), form_.font()).width() + 10;
+}
+
 void SuggestionPanel::Arrange() {
     const TAccButton& copy = *form_.btnCopyRes;
-    const int width = TMainForm::MeasureText(button_->text(), form_.font()).width() + 10;
+    const int width = ButtonWidth();
     button_->setGeometry(copy.x() - 6 - width, copy.y(), width, copy.height());
-    // The check box keeps its width; its caption ends well before the button, and only the
-    // caption and the box take clicks.
-    button_->raise();
+    // The groups are wide enough for the check box's whole caption before the button.
+    TTransCheckBox& blind = *form_.chkblind;
+    blind.resize(button_->x() - 6 - blind.x(), blind.height());
 }
 
 void SuggestionPanel::Open() {

@@ -21,8 +21,10 @@ public:
 
     // The button's caption, name and hint from the active translation file.
     void Translate();
-    // Left of the copy button, at its height, over the empty end of the colour-blind check box.
+    // Left of the copy button, at its height; the colour-blind check box ends before it.
     void Arrange();
+    // The button's width: its caption in the window's font, and room around it.
+    int ButtonWidth() const;
     // Shows the dialog and applies the colour chosen there.
     void Open();
 

@@ -19,6 +19,7 @@ public:
     std::optional<QRect> OuterRect(WindowId window) override;
     std::optional<QImage> CopyWindow(WindowId window, const QRect& outer) override;
     void ShowDesktop(bool) override {}
+    bool KeyIsDown(std::uint32_t) override { return false; }
 };
 
 } // namespace tw::platform

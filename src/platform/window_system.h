@@ -55,6 +55,9 @@ public:
     virtual std::optional<QImage> CopyWindow(WindowId window, const QRect& outer) = 0;
     // Hides every window to show the desktop, or brings them back.
     virtual void ShowDesktop(bool show) = 0;
+    // Whether the keyboard holds the key down right now, by the native scan code of a key
+    // event; false when the window system cannot tell.
+    virtual bool KeyIsDown(std::uint32_t nativeScanCode) = 0;
 };
 
 // The backend for the running QGuiApplication's platform.

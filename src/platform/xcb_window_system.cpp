@@ -435,4 +435,13 @@ void XcbWindowSystem::ShowDesktop(bool show) {
     SendToRoot(connection, Root(connection), "_NET_SHOWING_DESKTOP", {show ? 1u : 0u});
 }
 
+bool XcbWindowSystem::KeyIsDown(std::uint32_t nativeScanCode) {
+    // The scan code of Qt's key events on X11 is the X key code, one bit of the key map.
+    xcb_connection_t* connection = Connection();
+    if (!connection || nativeScanCode > 255)
+        return false;
+    const auto keymap = Ask(connection, xcb_query_keymap_reply, xcb_query_keymap(connection));
+    return keymap && ((keymap->keys[nativeScanCode / 8] >> (nativeScanCode % 8)) & 1) != 0;
+}
+
 } // namespace tw::platform

@@ -19,6 +19,7 @@ public:
     std::optional<QRect> OuterRect(WindowId window) override;
     std::optional<QImage> CopyWindow(WindowId window, const QRect& outer) override;
     void ShowDesktop(bool show) override;
+    bool KeyIsDown(std::uint32_t nativeScanCode) override;
 };
 
 } // namespace tw::platform

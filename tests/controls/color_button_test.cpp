@@ -135,6 +135,13 @@ TEST_F(ColorButton, SpaceClicksOnReleaseAndEnterClicksAtOnce) {
     EXPECT_FALSE(button->IsHeldDown());
     QTest::keyRelease(button, Qt::Key_Space);
     EXPECT_EQ(clicks.count(), 2);
+
+    // Repeats of a Space held down on another control, then its release: nothing held here.
+    QKeyEvent strayRepeat(QEvent::KeyPress, Qt::Key_Space, {}, " ", true);
+    QApplication::sendEvent(button, &strayRepeat);
+    EXPECT_FALSE(button->IsHeldDown());
+    QTest::keyRelease(button, Qt::Key_Space);
+    EXPECT_EQ(clicks.count(), 2);
 }
 
 TEST_F(ColorButton, EnterReleasesTheFaceEvenWhenTheClickThrows) {

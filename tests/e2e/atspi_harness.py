@@ -12,8 +12,10 @@ session bus (which starts the accessibility bus on demand) and QT_LINUX_ACCESSIB
 
 import subprocess
 import sys
+import time
 
 import pyatspi
+from gi.repository import GLib
 
 from desktop import TestFailure, wait_for  # noqa: F401 (the one wait of every e2e test)
 
@@ -70,6 +72,40 @@ def click_at(x, y):
 def centre(accessible):
     extents = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     return extents.x + extents.width // 2, extents.y + extents.height // 2
+
+
+class Events:
+    """AT-SPI events of some kinds, as a screen reader receives them: (type, source's name,
+    source's role, detail1) each."""
+
+    def __init__(self, *kinds):
+        self.seen = []
+        self._kinds = kinds
+        pyatspi.Registry.registerEventListener(self._record, *kinds)
+
+    def _record(self, event):
+        try:
+            self.seen.append((event.type, event.source.name, event.source.getRoleName(),
+                              event.detail1))
+        except Exception:  # the source may be gone already
+            pass
+
+    def pump(self, seconds):
+        context = GLib.MainContext.default()
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            while context.iteration(False):
+                pass
+            time.sleep(0.01)
+
+    def take(self, seconds):
+        """The events of the next seconds (a settle time passes within them)."""
+        self.pump(seconds)
+        taken, self.seen = self.seen, []
+        return taken
+
+    def close(self):
+        pyatspi.Registry.deregisterEventListener(self._record, *self._kinds)
 
 
 class App:

@@ -1,10 +1,11 @@
 """Helpers for end-to-end tests on the private desktop of with-desktop.sh: real input through
-xdotool, the screen's pixels, whether the pointer shows, the output lines of programs, and the
-session's settings file."""
+xdotool, windows' frames, the screen's pixels, whether the pointer shows, the output lines of
+programs, and the session's settings file."""
 
 import ctypes
 import os
 import queue
+import re
 import subprocess
 import threading
 import time
@@ -31,6 +32,14 @@ def write_settings(ini_text):
         settings.write(b"\xff\xfe" + ini_text.replace("\n", "\r\n").encode("utf-16-le"))
 
 
+def read_settings():
+    """The keys of the session's TWS.ini, every section's in one dictionary."""
+    path = os.path.join(os.environ["XDG_DOCUMENTS_DIR"], "TWS.ini")
+    with open(path, "rb") as settings:
+        text = settings.read().decode("utf-16")
+    return dict(re.findall(r"^(\w+)=(.*?)\r?$", text, re.M))
+
+
 class TestFailure(AssertionError):
     pass
 
@@ -52,6 +61,32 @@ def wait_for(predicate, what, timeout=20.0, interval=0.02):
             cause = f" (last error: {last_error!r})" if last_error else ""
             raise TestFailure(f"timed out waiting for {what}{cause}")
         time.sleep(interval)
+
+
+def frame_rect(window):
+    """The window's outer frame on the desktop as (x, y, width, height): the client area grown
+    by the frame extents the window manager reports."""
+    info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True,
+                          check=True).stdout
+    field = lambda name: int(re.search(name + r":\s+(-?\d+)", info).group(1))  # noqa: E731
+    extents = subprocess.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"], capture_output=True,
+                             text=True, check=True).stdout
+    left, right, top, bottom = map(int, re.findall(r"\d+", extents.split("=")[-1]))
+    return (field("Absolute upper-left X") - left, field("Absolute upper-left Y") - top,
+            field("Width") + left + right, field("Height") + top + bottom)
+
+
+def settled_frame(window):
+    """The frame once two reads a little apart agree (the window manager places in steps)."""
+    last = [None]
+
+    def same():
+        now = frame_rect(window)
+        stable = now == last[0]
+        last[0] = now
+        return now if stable else None
+
+    return wait_for(same, "the window to settle", interval=0.3)
 
 
 class Picture:

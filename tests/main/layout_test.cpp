@@ -3,7 +3,10 @@
 #include "main_form_widgets.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDirIterator>
 #include <QLabel>
+#include <QSlider>
 #include <QStatusBar>
 
 namespace tw::test {
@@ -77,7 +80,7 @@ TEST_F(LayoutTest, F7AndF8ShowTheSliderGroupsAndTheWindowGrows) {
 }
 
 // "Colour select:" decides the width of the colour groups: 310 up to 125 pixels, else twice the
-// caption and 50.
+// caption and 50; wider only where another caption would not show whole.
 TEST_F(LayoutTest, AWideCaptionWidensTheColorGroups) {
     const struct {
         int points;
@@ -90,7 +93,14 @@ TEST_F(LayoutTest, AWideCaptionWidensTheColorGroups) {
         WriteAppFile("tintwise.ini", QByteArray("[Translations]\ncolour_select=") + c.caption);
         TMainForm& f = Show();
         const int w = TMainForm::MeasureText(c.caption, f.font()).width();
-        const int expected = w <= 125 ? 310 : 2 * w + 50;
+        int expected = w <= 125 ? 310 : 2 * w + 50;
+        // At 16 points the colour-blind check box's caption, Suggest and Copy need more.
+        if (c.points == 16) {
+            EXPECT_GT(Child<GridPanel>(f, "grdFHex")->width(), expected);
+            expected = Child<GridPanel>(f, "grdFHex")->width();
+            const auto* box = Child<TTransCheckBox>(f, "chkblind");
+            EXPECT_GE(box->width(), box->sizeHint().width());
+        }
         EXPECT_EQ(Child<GridPanel>(f, "grdFHex")->width(), expected);
         EXPECT_EQ(Child<TAccGroupBox>(f, "gbFore")->width(), expected + 17);
         EXPECT_EQ(f.centralWidget()->width(),
@@ -110,9 +120,10 @@ TEST_F(LayoutTest, TheCopyButtonFitsItsCaptionAndKeepsItsMinimumHeight) {
         EXPECT_EQ(Child<TAccButton>(f, "btnCopyRes")->size(),
                   QSize(text.width() + 10, std::max(text.height(), 25) + 7));
         EXPECT_EQ(Right(Child<TAccButton>(f, "btnCopyRes")), Right(Child<TAccMemo>(f, "Memo1")));
-        EXPECT_EQ(Child<TTransCheckBox>(f, "chkblind")->width(),
-                  Child<TAccGroupBox>(f, "gbResNormal")->width() -
-                      Child<TAccButton>(f, "btnCopyRes")->width() - 24);
+        // The check box ends before Suggest, beside Copy, with its whole caption.
+        const auto* box = Child<TTransCheckBox>(f, "chkblind");
+        EXPECT_EQ(Right(box) + 6, Child<QWidget>(f, "btnSuggest")->x());
+        EXPECT_GE(box->width(), box->sizeHint().width());
         EXPECT_EQ(Child<TAccGroupBox>(f, "gbResNormal")->height(),
                   Bottom(Child<TAccButton>(f, "btnCopyRes")) + 8);
     }
@@ -157,6 +168,80 @@ TEST_F(LayoutTest, OnTheDisplaysOwnDpiTheFactorsAreOneAndTheWidthStays) {
     EXPECT_DOUBLE_EQ(f.ScaleY, 1.0);
     EXPECT_EQ(f.Widths.OriW, f.width());
     EXPECT_EQ(f.Widths.CurW, f.width());
+}
+
+// A control's rectangle in the window's central widget.
+QRect InCentral(const TMainForm& form, const QWidget* control) {
+    return QRect(control->mapTo(form.centralWidget(), QPoint(0, 0)), control->size());
+}
+
+// What is wrong with the shown layout: captions narrower or lower than they need, controls
+// over one another or outside their group.
+QStringList LayoutProblems(const TMainForm& form) {
+    QList<const QWidget*> controls;
+    for (const QWidget* w : form.centralWidget()->findChildren<QWidget*>()) {
+        const bool leaf = qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w) ||
+                          qobject_cast<const QSlider*>(w) || qobject_cast<const QComboBox*>(w) ||
+                          qobject_cast<const QAbstractButton*>(w);
+        if (leaf && w->isVisible())
+            controls.append(w);
+    }
+    QStringList problems;
+    const auto name = [](const QWidget* w) {
+        return w->objectName() + QStringLiteral(" \"%1\"").arg(w->property("text").toString());
+    };
+    for (const QWidget* w : std::as_const(controls)) {
+        const QString text = w->property("text").toString();
+        QSize need;
+        if (qobject_cast<const QLabel*>(w) || qobject_cast<const QCheckBox*>(w))
+            need = text.isEmpty() ? QSize() : w->minimumSizeHint();
+        else if (qobject_cast<const QPushButton*>(w) && !text.isEmpty())
+            need = QSize(w->fontMetrics().horizontalAdvance(text) + 4, w->fontMetrics().height());
+        if (w->width() < need.width() || w->height() < need.height())
+            problems << QStringLiteral("%1 is %2 x %3, needs %4 x %5")
+                            .arg(name(w))
+                            .arg(w->width())
+                            .arg(w->height())
+                            .arg(need.width())
+                            .arg(need.height());
+        for (const QWidget* p = w->parentWidget(); p != form.centralWidget();
+             p = p->parentWidget()) {
+            if (qobject_cast<const TAccGroupBox*>(p)) {
+                if (!InCentral(form, p).contains(InCentral(form, w)))
+                    problems << name(w) + QStringLiteral(" leaves ") + p->objectName();
+                break;
+            }
+        }
+    }
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        for (qsizetype j = i + 1; j < controls.size(); ++j)
+            if (InCentral(form, controls[i]).intersects(InCentral(form, controls[j])))
+                problems << name(controls[i]) + QStringLiteral(" overlaps ") + name(controls[j]);
+    return problems;
+}
+
+TEST_F(LayoutTest, EveryCaptionShowsWholeAtEverySizeInEveryLanguage) {
+    QStringList languages;
+    for (QDirIterator it(TINTWISE_LANG_SOURCE, {"*.ini"}, QDir::Files); it.hasNext();) {
+        const QString path = it.next();
+        WriteAppFile("Lang/" + QFileInfo(path).fileName(), ReadFile(path));
+        languages << QFileInfo(path).fileName();
+    }
+    ASSERT_GE(languages.size(), 2);
+    for (const QString& language : std::as_const(languages)) {
+        for (int points = 6; points <= 24; ++points) {
+            const QString where = QStringLiteral("%1 at %2 pt").arg(language).arg(points);
+            SCOPED_TRACE(where.toStdString());
+            WriteFile(settings_, "[Font]\r\nName=Arial\r\nSize=" + QByteArray::number(points) +
+                                     "\r\n[Settings]\r\nLangFile=" + language.toUtf8() +
+                                     "\r\n[Options]\r\nRGBSlider=1\r\nHSVSlider=1\r\n");
+            TMainForm& f = Show();
+            EXPECT_EQ(LayoutProblems(f), QStringList()) << "with the report";
+            Child<QAction>(f, "mnuShowBlind")->trigger();
+            ASSERT_TRUE(Child<TAccGroupBox>(f, "gbResBlind")->isVisible());
+            EXPECT_EQ(LayoutProblems(f), QStringList()) << "with the colour-blind results";
+        }
+    }
 }
 
 } // namespace

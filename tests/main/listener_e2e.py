@@ -8,16 +8,14 @@ the interface's language, and the result announced once per change without a flo
 import os
 import re
 import sys
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
+import atspi_harness as harness  # noqa: E402
 from atspi_harness import (  # noqa: E402
     App, check, check_equal, fresh, key, run, states, text_of, wait_for, walk)
 from desktop import write_settings, xdotool  # noqa: E402
 
-import pyatspi  # noqa: E402
-from gi.repository import GLib  # noqa: E402
 
 SETTINGS = "[Options]\nRGBSlider=1\nHSVSlider=1\n[Window]\nLeft=0\nTop=0\n"
 SWATCH = re.compile(r"^((Tint|Shade|[A-Z][a-z]+), )?#[0-9A-F]{6}$")
@@ -62,35 +60,11 @@ def type_into(app, name, keys):
     xdotool("type", "--delay", "30", keys)
 
 
-class Events:
-    """AT-SPI events of the program as a screen reader receives them."""
-
-    KINDS = ("object:state-changed:showing", "object:text-changed")
+class Events(harness.Events):
+    """What a listener hears of one change: announcements and text changes."""
 
     def __init__(self):
-        self.seen = []
-        pyatspi.Registry.registerEventListener(self._record, *self.KINDS)
-
-    def _record(self, event):
-        try:
-            self.seen.append((event.type, event.source.name, event.source.getRoleName(),
-                              event.detail1))
-        except Exception:  # the source may be gone already
-            pass
-
-    def pump(self, seconds):
-        context = GLib.MainContext.default()
-        end = time.monotonic() + seconds
-        while time.monotonic() < end:
-            while context.iteration(False):
-                pass
-            time.sleep(0.01)
-
-    def take(self, seconds):
-        """The events of the next seconds (the settle time passes within them)."""
-        self.pump(seconds)
-        taken, self.seen = self.seen, []
-        return taken
+        super().__init__("object:state-changed:showing", "object:text-changed")
 
     @staticmethod
     def announcements(events):

@@ -59,8 +59,11 @@ TEST_F(OptionsTest, AChosenFontIsAppliedStoredAndBoldensTheResultFields) {
         EXPECT_TRUE(field->font().bold()) << field->objectName().toStdString();
     EXPECT_EQ(Child<TAccLabeledEdit>(f, "edtNormal2")->font().pointSize(), 16);
     EXPECT_EQ(Child<TColorDrop>(f, "FJColor")->Font(), popupFont);
-    EXPECT_EQ(Child<GridPanel>(f, "grdFHex")->width(),
+    // Widened by the wide caption, and further where the check box's caption needs it.
+    EXPECT_GE(Child<GridPanel>(f, "grdFHex")->width(),
               2 * TMainForm::MeasureText("Colour select:", f.font()).width() + 50);
+    const auto* box = Child<TTransCheckBox>(f, "chkblind");
+    EXPECT_GE(box->width(), box->sizeHint().width());
     const IniFile settings(settings_);
     EXPECT_EQ(settings.ReadString("Font", "Name", ""), "DejaVu Sans");
     EXPECT_EQ(settings.ReadInteger("Font", "Size", 0), 16);

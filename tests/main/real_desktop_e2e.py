@@ -13,7 +13,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
 from atspi_harness import App, TestFailure, check, check_equal, states, text_of, wait_for  # noqa: E402
-from desktop import Screenshot, write_settings, xdotool  # noqa: E402
+from desktop import (  # noqa: E402
+    Screenshot, read_settings, settled_frame, write_settings, xdotool)
 
 import pyatspi  # noqa: E402
 
@@ -39,39 +40,6 @@ def monitors():
 def main_window():
     ids = xdotool("search", "--sync", "--onlyvisible", "--name", "^Tintwise$").split()
     return ids[0]
-
-
-def frame_rect(window):
-    """The window's outer frame on the desktop as (x, y, width, height): the client area grown
-    by the frame extents the window manager reports."""
-    info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True,
-                          check=True).stdout
-    field = lambda name: int(re.search(name + r":\s+(-?\d+)", info).group(1))  # noqa: E731
-    extents = subprocess.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"], capture_output=True,
-                             text=True, check=True).stdout
-    left, right, top, bottom = map(int, re.findall(r"\d+", extents.split("=")[-1]))
-    return (field("Absolute upper-left X") - left, field("Absolute upper-left Y") - top,
-            field("Width") + left + right, field("Height") + top + bottom)
-
-
-def settled_frame(window):
-    """The frame once two reads a little apart agree (the window manager places in steps)."""
-    last = [None]
-
-    def same():
-        now = frame_rect(window)
-        stable = now == last[0]
-        last[0] = now
-        return now if stable else None
-
-    return wait_for(same, "the window to settle", interval=0.3)
-
-
-def read_settings():
-    path = os.path.join(os.environ["XDG_DOCUMENTS_DIR"], "TWS.ini")
-    with open(path, "rb") as settings:
-        text = settings.read().decode("utf-16")
-    return dict(re.findall(r"^(\w+)=(.*?)\r?$", text, re.M))
 
 
 def close_window(app):

@@ -1,0 +1,45 @@
+// Measures captions as the desktop draws them, for tests that hold them against the places a
+// window gives them: the font's family and point size are the arguments, and each line of
+// standard input is a kind ("label", "check" or "button") and a caption, tab-separated. For
+// each line it prints the width and height that caption needs: a label's text, a check box's
+// box and text, a button's text with its 2-pixel bevel on each side.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTextStream>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    if (argc != 3) {
+        std::fputs("usage: caption_sizes FAMILY POINTS < KIND<TAB>CAPTION lines\n", stderr);
+        return 2;
+    }
+    QFont font(QString::fromLocal8Bit(argv[1]));
+    font.setPointSize(QString::fromLocal8Bit(argv[2]).toInt());
+    QApplication::setFont(font);
+    const QFontMetrics metrics(font);
+
+    QTextStream in(stdin);
+    QTextStream out(stdout);
+    QString line;
+    while (in.readLineInto(&line)) {
+        const QString kind = line.section(QLatin1Char('\t'), 0, 0);
+        const QString caption = line.section(QLatin1Char('\t'), 1);
+        QSize need;
+        if (kind == QLatin1String("check")) {
+            QCheckBox box(caption);
+            need = box.sizeHint();
+        } else if (kind == QLatin1String("button")) {
+            need = QSize(metrics.horizontalAdvance(caption) + 4, metrics.height() + 4);
+        } else {
+            QLabel label(caption);
+            need = label.sizeHint();
+        }
+        out << need.width() << ' ' << need.height() << Qt::endl;
+    }
+    return 0;
+}

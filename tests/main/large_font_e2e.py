@@ -1,0 +1,140 @@
+"""Captions at every font size in every shipped language, on a real X server: the main window
+started with a font size from 6 to 24 points (the font option as the settings file keeps it),
+with both slider groups, then with the colour-blind results; every label, check box and button
+shows its whole caption, and no two controls overlap. What a caption needs is measured by
+caption_sizes on the same display; what it gets is what AT-SPI reports.
+
+    with-desktop.sh /usr/bin/python3 large_font_e2e.py PATH/TO/tintwise PATH/TO/caption_sizes
+"""
+
+import glob
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+
+from atspi_harness import App, check, run, states, text_of, wait_for  # noqa: E402
+from desktop import write_settings, xdotool  # noqa: E402
+
+import pyatspi  # noqa: E402
+
+PROGRAM, CAPTION_SIZES = sys.argv[1], sys.argv[2]
+LANG_FOLDER = os.path.join(os.path.dirname(PROGRAM), "Lang")
+SIZES = [6, 9, 12, 16, 20, 24]
+FAMILY = "Arial"
+# Controls that sit side by side; panels, fillers and the frame hold them.
+LEAVES = {"label", "text", "slider", "combo box", "push button", "check box", "image"}
+CAPTIONED = {"label": "label", "check box": "check", "push button": "button"}
+
+
+def box(accessible):
+    b = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return (b.x, b.y, b.width, b.height)
+
+
+def overlap(a, b):
+    return (a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3]
+            and b[1] < a[1] + a[3])
+
+
+def inside(inner, outer):
+    return (outer[0] <= inner[0] and outer[1] <= inner[1]
+            and inner[0] + inner[2] <= outer[0] + outer[2]
+            and inner[1] + inner[3] <= outer[1] + outer[3])
+
+
+def caption_of(accessible):
+    """The caption as shown: a label's name is its text; boxes and buttons give their text."""
+    if accessible.getRoleName() == "label":
+        return accessible.name
+    try:
+        return text_of(accessible)
+    except NotImplementedError:
+        return ""
+
+
+def needs(points, captions):
+    """What each (kind, caption) needs in the window's font, as (width, height)."""
+    lines = "".join(f"{kind}\t{caption}\n" for kind, caption in captions)
+    out = subprocess.run([CAPTION_SIZES, FAMILY, str(points)], input=lines, text=True,
+                         capture_output=True, check=True).stdout.split("\n")
+    return [tuple(map(int, line.split())) for line in out if line]
+
+
+def shown_controls(window):
+    """Every showing control below window with its box and its group box (or the window)."""
+    found = []
+
+    def visit(accessible, group):
+        for child in walk_children(accessible):
+            if "showing" not in states(child):
+                continue
+            role = child.getRoleName()
+            if role in LEAVES:
+                found.append((child, box(child), group))
+            elif role in ("panel", "filler"):
+                visit(child, box(child) if role == "panel" else group)
+
+    visit(window, box(window))
+    return found
+
+
+def walk_children(accessible):
+    for i in range(accessible.childCount):
+        child = accessible.getChildAtIndex(i)
+        if child is not None:
+            yield child
+
+
+def layout_problems(what, points, window):
+    controls = shown_controls(window)
+    problems = []
+    captioned = [(c, b, CAPTIONED[c.getRoleName()], caption_of(c)) for c, b, _ in controls
+                 if c.getRoleName() in CAPTIONED]
+    captioned = [entry for entry in captioned if entry[3]]
+    for (control, shown, kind, caption), (width, height) in zip(
+            captioned, needs(points, [(kind, caption) for _, _, kind, caption in captioned])):
+        if shown[2] < width or shown[3] < height:
+            problems.append(f"{kind} {caption!r} is {shown[2]} x {shown[3]}, "
+                            f"needs {width} x {height}")
+    for control, shown, group in controls:
+        if not inside(shown, group):
+            problems.append(f"{control.getRoleName()} {control.name!r} {shown} leaves its "
+                            f"group {group}")
+    for i, (a, box_a, _) in enumerate(controls):
+        for b, box_b, _ in controls[i + 1:]:
+            if overlap(box_a, box_b):
+                problems.append(f"{a.getRoleName()} {a.name!r} {box_a} overlaps "
+                                f"{b.getRoleName()} {b.name!r} {box_b}")
+    return [f"{what}: {problem}" for problem in problems]
+
+
+def test_every_caption_shows_whole_at_every_size_in_every_language():
+    languages = sorted(os.path.basename(f) for f in glob.glob(os.path.join(LANG_FOLDER, "*.ini")))
+    check(len(languages) >= 2, f"shipped languages in {LANG_FOLDER}: {languages}")
+    problems = []
+    for language in languages:
+        for points in SIZES:
+            write_settings(f"[Font]\nName={FAMILY}\nSize={points}\n"
+                           f"[Settings]\nLangFile={language}\n"
+                           "[Options]\nRGBSlider=1\nHSVSlider=1\n[Window]\nLeft=0\nTop=0\n")
+            with App([PROGRAM], "tintwise") as app:
+                window = app.find("Tintwise", "frame")
+                # Translated and arranged once the result has been announced.
+                wait_for(lambda: app.find_all(role="notification"), "the first result")
+                problems += layout_problems(f"{language} at {points} pt", points, window)
+                # The colour-blind results in place of the report.
+                xdotool("windowactivate", "--sync", xdotool("search", "--onlyvisible", "--name",
+                                                             "^Tintwise$").split()[0])
+                wait_for(lambda: "active" in states(window), "activation")
+                memo = app.find("Result Memo", "text")
+                xdotool("key", "F6")
+                wait_for(lambda: "showing" not in states(memo), "the colour-blind results")
+                problems += layout_problems(f"{language} at {points} pt, colour-blind results",
+                                            points, window)
+    check(not problems, "\n  ".join(["captions cut or controls overlapping:", *problems]))
+
+
+if __name__ == "__main__":
+    run([test_every_caption_shows_whole_at_every_size_in_every_language])
