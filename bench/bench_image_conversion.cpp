@@ -66,7 +66,7 @@ void BM_BoxAverageBySide(benchmark::State& state) {
     for (auto _ : state) {
         tw::BoxAverage box(source.View(), {reach, reach, reach, reach});
         for (int y = 0; y < source.height; ++y) {
-            box.NextRow(output.View().Row(y), kNeverCancel);
+            box.NextRow(output.View().Row(y));
         }
         benchmark::ClobberMemory();
     }

@@ -46,19 +46,15 @@ std::uint8_t GrayPixel(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return Truncate(kRedWeight * r + kGreenWeight * g + kBlueWeight * b);
 }
 
-int GrayscaleRow(const std::uint8_t* src, std::uint8_t* out, int width, const CancelFlag& cancel) {
+void GrayscaleRow(const std::uint8_t* src, std::uint8_t* out, int width) {
     const Products& p = TheProducts();
     UpwardRounding upward;
     for (int x = 0; x < width; ++x) {
-        if (cancel.load(std::memory_order_relaxed)) {
-            return x;
-        }
         const std::uint8_t* in = src + kBytesPerPixel * x;
         const std::uint8_t grey = Truncate(p.red[in[2]] + p.green[in[1]] + p.blue[in[0]]);
         std::uint8_t* pixel = out + kBytesPerPixel * x;
         pixel[0] = pixel[1] = pixel[2] = grey;
     }
-    return width;
 }
 
 } // namespace tw

@@ -167,7 +167,7 @@ TEST(BoxAverage, RunningSumsEqualTheDirectSumForOtherBoxes) {
         TestImage actual(23, 17), expected(23, 17);
         BoxAverage box(source.View(), reach);
         for (int y = 0; y < source.height; ++y) {
-            ASSERT_EQ(box.NextRow(actual.View().Row(y), kNeverCancel), source.width);
+            box.NextRow(actual.View().Row(y));
             for (int x = 0; x < source.width; ++x) {
                 BoxAveragePixel(source.View(), reach, x, y, expected.Pixel(x, y));
             }
