@@ -80,6 +80,7 @@ BENCHMARK(BM_Threads)
                     static_cast<int>(tw::SimulationMode::Cataracts)},
                    {1, 2}})
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 // The complement against copying the same bytes, both into a separate output (the in-place
