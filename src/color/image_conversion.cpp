@@ -55,15 +55,14 @@ public:
     // afterRow after each row it converts.
     template <class ConvertRow, class AfterRow>
     void Work(ConvertRow& convertRow, AfterRow afterRow) {
-        for (;;) {
-            const int band = nextBand_.fetch_add(1, std::memory_order_relaxed);
+        while (!cancel_.load()) {
+            const int band = nextBand_.fetch_add(1);
             if (band >= bands_) {
                 return;
             }
             const int end = std::min(height_, (band + 1) * rowsPerBand_);
             for (int y = band * rowsPerBand_; y < end; ++y) {
-                if (cancel_.load(std::memory_order_relaxed) ||
-                    abandoned_.load(std::memory_order_relaxed)) {
+                if (StopsBefore(band)) {
                     return;
                 }
                 convertRow(y);
@@ -89,6 +88,18 @@ public:
     void Abandon() { abandoned_.store(true, std::memory_order_relaxed); }
 
 private:
+    // Once cancelled, only the thread in the last band taken stops at once; the others finish
+    // their bands first, so that the converted rows stay one run from the top (a band taken
+    // after this check is later still, and stops before its first row). That reasoning needs
+    // one order of the cancel flag and the band counter for all threads: sequential
+    // consistency.
+    bool StopsBefore(int band) const {
+        if (abandoned_.load(std::memory_order_relaxed)) {
+            return true;
+        }
+        return cancel_.load() && band >= std::min(nextBand_.load(), bands_) - 1;
+    }
+
     const int height_;
     const int rowsPerBand_;
     const int bands_;

@@ -15,12 +15,12 @@ namespace tw {
 // converted.
 //
 // The rows are shared out from the top among `threads` threads (0: one per processor core;
-// the calling thread is one of them); the result is the same for any number. Each thread
-// checks cancel before each row it takes and stops there, so a row is either converted whole
-// or not touched. rowDone(y) runs on the calling thread only, for each converted row in order
-// from the top, as soon as that row and every row above it are done. The rows reported are
-// exactly the converted ones, with one exception: cataracts on more than one thread works on
-// bands of rows, and when cancelled may leave converted rows below the first row not reported.
+// the calling thread is one of them); the result is the same for any number. Cancel is checked
+// before each row, and a cancelled conversion leaves the rows from the top down to where it
+// stopped converted and the rest untouched, as on one thread (with several, a thread above the
+// lowest one working finishes its band of rows first). rowDone(y) runs on the calling thread
+// only, for each converted row in order from the top, as soon as that row and every row above
+// it are done: the rows reported are exactly the converted ones.
 bool ConvertImage(SimulationMode mode, ConstBgrView source, BgrView output,
                   const CancelFlag& cancel, const std::function<void(int y)>& rowDone = {},
                   int threads = 0);

@@ -247,13 +247,12 @@ TEST(ConvertImage, CataractsOnSeveralThreadsEqualsOneOnALargeImage) {
     }
 }
 
-// What a cancelled conversion promises, whoever cancels it: rowDone ran on the calling thread
-// for rows 0..n-1 in order, those rows are converted, and every other row is untouched (or,
-// for cataracts on several threads, converted whole: never partly). It reports finishing
+// What a cancelled conversion promises, whoever cancels it: rowDone ran for rows 0..n-1 in
+// order, those rows are converted, and every other row is untouched. It reports finishing
 // exactly when n is the height.
-::testing::AssertionResult KeptItsPromise(SimulationMode mode, int threads, bool finished,
-                                          const std::vector<int>& rowsDone, TestImage& output,
-                                          TestImage& complete, TestImage& untouched) {
+::testing::AssertionResult KeptItsPromise(bool finished, const std::vector<int>& rowsDone,
+                                          TestImage& output, TestImage& complete,
+                                          TestImage& untouched) {
     const int n = static_cast<int>(rowsDone.size());
     for (int i = 0; i < n; ++i) {
         if (rowsDone[static_cast<std::size_t>(i)] != i) {
@@ -269,8 +268,7 @@ TEST(ConvertImage, CataractsOnSeveralThreadsEqualsOneOnALargeImage) {
         const auto row = [&](TestImage& image) { return image.bytes.begin() + y * bytes; };
         const bool converted = std::equal(row(output), row(output) + bytes, row(complete));
         const bool same = std::equal(row(output), row(output) + bytes, row(untouched));
-        const bool mayBeEither = mode == SimulationMode::Cataracts && threads > 1;
-        if (y < n ? !converted : !(same || (mayBeEither && converted))) {
+        if (y < n ? !converted : !same) {
             return ::testing::AssertionFailure()
                    << "row " << y << " of " << output.height << " with " << n << " reported";
         }
@@ -307,8 +305,7 @@ TEST(ConvertImage, CancelledOnAnyNumberOfThreadsHandsBackWhatItReported) {
                     },
                     threads);
                 EXPECT_TRUE(onCaller);
-                EXPECT_TRUE(
-                    KeptItsPromise(mode, threads, finished, rowsDone, output, complete, untouched));
+                EXPECT_TRUE(KeptItsPromise(finished, rowsDone, output, complete, untouched));
                 if (threads == 1 || stopAfter < 0) {
                     EXPECT_EQ(static_cast<int>(rowsDone.size()), stopAfter + 1);
                 }
@@ -317,16 +314,16 @@ TEST(ConvertImage, CancelledOnAnyNumberOfThreadsHandsBackWhatItReported) {
     }
 }
 
-// Cancelled from another thread, as the windows do, once some rows are reported: the rows
-// converted in place are the reported ones.
+// Cancelled from another thread, as the windows do, once some rows are reported, while the
+// other threads are busy further down: the rows converted are the reported ones.
 TEST(ConvertImage, CancelledFromAnotherThreadHandsBackWhatItReported) {
     for (SimulationMode mode : {SimulationMode::Grayscale, SimulationMode::Cataracts}) {
         SCOPED_TRACE(std::string(SimulationModeName(mode)));
-        TestImage source = RandomImage(64, 2000, 0, 12);
-        TestImage complete(64, 2000);
+        TestImage source = RandomImage(1500, 600, 0, 12);
+        TestImage complete(1500, 600);
         ConvertImage(mode, source.View(), complete.View(), kNeverCancel, {}, 1);
         const bool cataracts = mode == SimulationMode::Cataracts;
-        TestImage output = cataracts ? TestImage(64, 2000) : source;
+        TestImage output = cataracts ? TestImage(1500, 600) : source;
         TestImage untouched = output;
         CancelFlag cancel{false};
         std::atomic<int> reported{0};
@@ -342,11 +339,14 @@ TEST(ConvertImage, CancelledFromAnotherThreadHandsBackWhatItReported) {
             [&](int y) {
                 rowsDone.push_back(y);
                 reported.store(y + 1);
+                while (y == 20 && !cancel) { // the other threads go on meanwhile
+                    std::this_thread::yield();
+                }
             },
             2);
         canceller.request_stop();
         canceller.join();
-        EXPECT_TRUE(KeptItsPromise(mode, 2, finished, rowsDone, output, complete, untouched));
+        EXPECT_TRUE(KeptItsPromise(finished, rowsDone, output, complete, untouched));
     }
 }
 
