@@ -1,6 +1,7 @@
 // Whole-image conversion into each simulation mode: the fast kernels beside the per-pixel
 // routines they reproduce, on random 1920 x 1080 and 3840 x 2160 images in one run. Pixels per
-// second are in the items_per_second column.
+// second are in the items_per_second column. The kernels run on one thread here, as the
+// per-pixel routines do; bench_row_kernels compares one thread with two.
 
 #include "color/box_average.h"
 #include "color/image_conversion.h"
@@ -40,7 +41,7 @@ void BM_Fast(benchmark::State& state) {
     Image source = RandomImage(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
     Image output(source.width, source.height);
     for (auto _ : state) {
-        tw::ConvertImage(mode, source.View(), output.View(), kNeverCancel);
+        tw::ConvertImage(mode, source.View(), output.View(), kNeverCancel, {}, 1);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * source.width * source.height);
@@ -66,7 +67,7 @@ void BM_BoxAverageBySide(benchmark::State& state) {
     for (auto _ : state) {
         tw::BoxAverage box(source.View(), {reach, reach, reach, reach});
         for (int y = 0; y < source.height; ++y) {
-            box.NextRow(output.View().Row(y), kNeverCancel);
+            box.NextRow(output.View().Row(y));
         }
         benchmark::ClobberMemory();
     }

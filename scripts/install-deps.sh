@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package Tintwise needs to build, run and test.
 # Idempotent: apt-get runs only when something is missing.
+# With --bench it also installs what only the benchmarks compare against (OpenCV); nothing
+# else needs it, so the build and the tests never ask for it.
 set -euo pipefail
 
 packages=(
@@ -21,6 +23,9 @@ packages=(
   # the icon's pictures, the man pages, the Debian package and its checks
   librsvg2-bin scdoc dpkg-dev file desktop-file-utils appstream lintian
 )
+if [ "${1:-}" = "--bench" ]; then
+  packages+=(libopencv-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

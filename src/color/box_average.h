@@ -4,7 +4,6 @@
 // image (edge pixels repeat).
 
 #include "color/bgr_view.h"
-#include "color/cancel_flag.h"
 
 #include <cstdint>
 #include <vector>
@@ -19,29 +18,35 @@ struct BoxReach {
 // Cataracts: 7 x 7, not centred: one pixel up and left, five down and right.
 constexpr BoxReach kCataractsBox{1, 5, 1, 5};
 
-// Running sums over columns and along the row: the cost per pixel does not depend on the box.
+// Running sums over columns, then along the row: the cost per pixel does not depend on the box
+// height, and boxes of up to 257 pixels keep their sums in 16 bits, so that the loops work on
+// many channels per vector instruction.
 class BoxAverage {
 public:
     // Keeps a view of source, which must outlive this object and not overlap the output. The
     // box may have up to 65,000 pixels.
     BoxAverage(ConstBgrView source, BoxReach reach);
 
-    // Writes the next output row (row 0 on the first call) to out, stopping before the first
-    // pixel at which cancel is set; returns the number of pixels written.
-    int NextRow(std::uint8_t* out, const CancelFlag& cancel);
+    // Writes output row y to out. Rows in order from the top are cheapest: the column sums
+    // then slide by one row; any other row sums its box's rows afresh.
+    void WriteRow(int y, std::uint8_t* out);
+    // Writes the row after the one written last (row 0 at first).
+    void NextRow(std::uint8_t* out) { WriteRow(row_ + 1, out); }
 
 private:
-    void AddSourceRow(int y, int sign);
-    void RepeatEdgeColumns();
+    template <class Sum> void MoveTo(std::vector<Sum>& sums, int y);
+    template <class Sum> void RepeatEdgeColumns(std::vector<Sum>& sums) const;
 
     ConstBgrView source_;
     BoxReach reach_;
-    int nextRow_ = 0;
+    int area_;
+    int row_ = -1; // the output row whose box the column sums hold
     // Channel sums of each column over the box's rows, with the edge columns repeated
-    // reach.left times before and reach.right times after the image.
-    std::vector<std::uint32_t> columnSums_;
-    // sum / area == (sum * reciprocal_) >> kReciprocalShift for every sum a box can reach.
-    static constexpr int kReciprocalShift = 40;
+    // reach.left times before and reach.right times after the image: 16 bits wherever every
+    // box sum fits, else 32.
+    std::vector<std::uint16_t> narrowSums_;
+    std::vector<std::uint32_t> wideSums_;
+    // sum / area == (sum * reciprocal_) >> 40 for every sum a box can reach.
     std::uint64_t reciprocal_;
 };
 

@@ -5,7 +5,7 @@
 namespace tw {
 
 // Set by one thread to ask a conversion running on another to stop; the conversion polls it
-// before every row and every pixel.
+// before every row, so that the loops over the pixels of a row stay free of atomic loads.
 using CancelFlag = std::atomic<bool>;
 
 } // namespace tw

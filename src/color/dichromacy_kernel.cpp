@@ -371,8 +371,7 @@ void SimulateExactly(const Tables& t, const std::uint8_t* in, std::uint8_t* pixe
 // pixels per vector, so the processor overlaps the independent pixels. A block is read before
 // any of it is written, and an unsure pixel is read again just before it is written, so out
 // may be src.
-template <int Type>
-int SimulateRow(const std::uint8_t* src, std::uint8_t* out, int width, const CancelFlag& cancel) {
+template <int Type> void SimulateRow(const std::uint8_t* src, std::uint8_t* out, int width) {
     constexpr int kBlock = 64;
     constexpr int kLanes = 4;
     const Tables& t = TheTables();
@@ -405,9 +404,6 @@ int SimulateRow(const std::uint8_t* src, std::uint8_t* out, int width, const Can
         }
         std::uint8_t* pixel = out + kBytesPerPixel * start;
         for (int i = 0; i < count; ++i, pixel += kBytesPerPixel) {
-            if (cancel.load(std::memory_order_relaxed)) {
-                return start + i;
-            }
             const std::uint16_t r = (*sure[0])[bucket[0][i]];
             const std::uint16_t g = (*sure[1])[bucket[1][i]];
             const std::uint16_t b = (*sure[2])[bucket[2][i]];
@@ -420,20 +416,18 @@ int SimulateRow(const std::uint8_t* src, std::uint8_t* out, int width, const Can
             }
         }
     }
-    return width;
 }
 
 } // namespace
 
-int DichromacyRow(int type, const std::uint8_t* src, std::uint8_t* out, int width,
-                  const CancelFlag& cancel) {
+void DichromacyRow(int type, const std::uint8_t* src, std::uint8_t* out, int width) {
     switch (type) {
     case Protanopia:
-        return SimulateRow<Protanopia>(src, out, width, cancel);
+        return SimulateRow<Protanopia>(src, out, width);
     case Deuteranopia:
-        return SimulateRow<Deuteranopia>(src, out, width, cancel);
+        return SimulateRow<Deuteranopia>(src, out, width);
     default:
-        return SimulateRow<Tritanopia>(src, out, width, cancel);
+        return SimulateRow<Tritanopia>(src, out, width);
     }
 }
 

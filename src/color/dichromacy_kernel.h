@@ -5,17 +5,14 @@
 // error bound decides each output byte from tables of the thresholds at which the encoded
 // integer changes, and the few pixels it cannot decide go through the model itself.
 
-#include "color/cancel_flag.h"
 #include "color/dichromacy.h"
 
 #include <cstdint>
 
 namespace tw {
 
-// Simulates `width` blue-green-red pixels of src into out, which may be src itself. Stops
-// before the first pixel at which cancel is set; returns the number of pixels written. Types
+// Simulates `width` blue-green-red pixels of src into out, which may be src itself. Types
 // other than 0 and 1 behave as tritanopia.
-int DichromacyRow(int type, const std::uint8_t* src, std::uint8_t* out, int width,
-                  const CancelFlag& cancel);
+void DichromacyRow(int type, const std::uint8_t* src, std::uint8_t* out, int width);
 
 } // namespace tw

@@ -2,7 +2,9 @@
 
 #include "color/bgr_view.h"
 #include "color/rounding.h"
+#include "color/vector_clones.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tw {
@@ -46,19 +48,39 @@ std::uint8_t GrayPixel(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return Truncate(kRedWeight * r + kGreenWeight * g + kBlueWeight * b);
 }
 
-int GrayscaleRow(const std::uint8_t* src, std::uint8_t* out, int width, const CancelFlag& cancel) {
+TW_ALSO_FOR_AVX2 void GrayscaleRow(const std::uint8_t* src, std::uint8_t* out, int width) {
+    // In whole numbers the formula is t / 1000 with t = 289 R + 586 G + 114 B. The doubles
+    // come within 10^-12 of that value, so where t is no multiple of 1000 (the value then at
+    // least 0.001 from an integer) both round down alike; at a multiple of 1000 the doubles may
+    // land just below the integer, so those few pixels take the formula itself. In blocks: the
+    // loops without branches vectorise, and a block is read whole before it is written, so out
+    // may be src.
+    constexpr int kBlock = 64;
     const Products& p = TheProducts();
     UpwardRounding upward;
-    for (int x = 0; x < width; ++x) {
-        if (cancel.load(std::memory_order_relaxed)) {
-            return x;
+    std::uint8_t grey[kBlock];
+    for (int start = 0; start < width; start += kBlock) {
+        const int count = std::min(kBlock, width - start);
+        const std::uint8_t* in = src + kBytesPerPixel * start;
+        int multiples = 0;
+        for (int i = 0; i < count; ++i) {
+            const int t = 289 * in[3 * i + 2] + 586 * in[3 * i + 1] + 114 * in[3 * i];
+            grey[i] = static_cast<std::uint8_t>(t / 1000);
+            multiples += t % 1000 == 0 ? 1 : 0;
         }
-        const std::uint8_t* in = src + kBytesPerPixel * x;
-        const std::uint8_t grey = Truncate(p.red[in[2]] + p.green[in[1]] + p.blue[in[0]]);
-        std::uint8_t* pixel = out + kBytesPerPixel * x;
-        pixel[0] = pixel[1] = pixel[2] = grey;
+        if (multiples != 0) {
+            for (int i = 0; i < count; ++i) {
+                const std::uint8_t* bgr = in + 3 * i;
+                if ((289 * bgr[2] + 586 * bgr[1] + 114 * bgr[0]) % 1000 == 0) {
+                    grey[i] = Truncate(p.red[bgr[2]] + p.green[bgr[1]] + p.blue[bgr[0]]);
+                }
+            }
+        }
+        std::uint8_t* pixel = out + kBytesPerPixel * start;
+        for (int i = 0; i < count; ++i) {
+            pixel[3 * i] = pixel[3 * i + 1] = pixel[3 * i + 2] = grey[i];
+        }
     }
-    return width;
 }
 
 } // namespace tw

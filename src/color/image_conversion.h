@@ -10,12 +10,20 @@
 
 namespace tw {
 
-// Converts source into output (same size) row by row from the top and pixel by pixel from
-// the left, stopping before the first row or pixel at which cancel is set, and calls
-// rowDone(y) after each finished row. Output may be the source itself except for cataracts,
-// which reads pixels around the one it writes. Returns true when every pixel was converted.
+// Converts source into output (same size). Output may be the source itself except for
+// cataracts, which reads pixels around the one it writes. Returns true when every pixel was
+// converted.
+//
+// The rows are shared out from the top among `threads` threads (0: one per processor core;
+// the calling thread is one of them); the result is the same for any number. Cancel is checked
+// before each row, and a cancelled conversion leaves the rows from the top down to where it
+// stopped converted and the rest untouched, as on one thread (with several, a thread above the
+// lowest one working finishes its band of rows first). rowDone(y) runs on the calling thread
+// only, for each converted row in order from the top, as soon as that row and every row above
+// it are done: the rows reported are exactly the converted ones.
 bool ConvertImage(SimulationMode mode, ConstBgrView source, BgrView output,
-                  const CancelFlag& cancel, const std::function<void(int y)>& rowDone = {});
+                  const CancelFlag& cancel, const std::function<void(int y)>& rowDone = {},
+                  int threads = 0);
 
 // The same result through the per-pixel routines (DichromatPixel, GrayPixel, the byte
 // complement, BoxAveragePixel), one call per pixel. Slow; for tests and benchmarks.

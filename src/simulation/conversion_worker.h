@@ -17,8 +17,8 @@ class ConversionWorker : public QThread {
     Q_OBJECT
 
 public:
-    // Asks the worker to stop at its next check, before the next row or pixel. It still hands
-    // back an image, reports completion and deletes itself.
+    // Asks the worker to stop at its next check, before the next row. It still hands back an
+    // image, reports completion and deletes itself.
     void Cancel();
 
     // What the worker holds, in the names its callers know.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace tw {
@@ -161,19 +162,191 @@ TEST(ConvertImage, CataractsKeepsAUniformImageAndShiftsAnEdgeUpAndLeft) {
 }
 
 TEST(BoxAverage, RunningSumsEqualTheDirectSumForOtherBoxes) {
-    const BoxReach reaches[] = {{0, 0, 0, 0}, {7, 7, 7, 7}, {3, 0, 0, 4}, {0, 2, 9, 1}};
+    // The last box has more pixels than 16-bit sums can hold.
+    const BoxReach reaches[] = {
+        {0, 0, 0, 0}, {7, 7, 7, 7}, {3, 0, 0, 4}, {0, 2, 9, 1}, {10, 10, 10, 10}};
     TestImage source = RandomImage(23, 17, 2, 3);
     for (const BoxReach& reach : reaches) {
         TestImage actual(23, 17), expected(23, 17);
         BoxAverage box(source.View(), reach);
         for (int y = 0; y < source.height; ++y) {
-            ASSERT_EQ(box.NextRow(actual.View().Row(y), kNeverCancel), source.width);
+            box.NextRow(actual.View().Row(y));
             for (int x = 0; x < source.width; ++x) {
                 BoxAveragePixel(source.View(), reach, x, y, expected.Pixel(x, y));
             }
         }
         EXPECT_TRUE(SamePixels(expected, actual, source))
             << "reach " << reach.up << "," << reach.down << "," << reach.left << "," << reach.right;
+    }
+}
+
+// Rows asked for out of order sum their box afresh; the result is the same.
+TEST(BoxAverage, RowsInAnyOrderEqualTheDirectSum) {
+    TestImage source = RandomImage(29, 40, 1, 11);
+    for (const BoxReach& reach : {kCataractsBox, BoxReach{10, 10, 10, 10}}) {
+        TestImage actual(29, 40), expected(29, 40);
+        BoxAverage box(source.View(), reach);
+        for (int y : {39, 0, 1, 2, 20, 21, 5, 38, 37}) {
+            box.WriteRow(y, actual.View().Row(y));
+            for (int x = 0; x < source.width; ++x) {
+                BoxAveragePixel(source.View(), reach, x, y, expected.Pixel(x, y));
+            }
+        }
+        EXPECT_TRUE(SamePixels(expected, actual, source)) << "reach " << reach.up;
+    }
+}
+
+// Any number of threads gives the bytes of the per-pixel routines, on images of one row or
+// one column, odd heights, widths that are no multiple of a vector, and padded rows whose
+// padding must stay as it was; the pointwise modes also in place.
+TEST(ConvertImage, AnyNumberOfThreadsGivesTheSameBytes) {
+    // The largest takes long enough for the other threads to start and take rows of their own.
+    const int sizes[][2] = {{1, 1},   {300, 1},  {1, 300}, {5, 7},
+                            {17, 33}, {131, 97}, {6, 301}, {641, 479}};
+    unsigned seed = 20;
+    for (const auto& size : sizes) {
+        TestImage source = RandomImage(size[0], size[1], 7, seed++);
+        for (SimulationMode mode : kSimulationModes) {
+            TestImage expected = RandomImage(size[0], size[1], 7, 98);
+            ConvertImageReference(mode, source.View(), expected.View());
+            for (int threads : {1, 2, 3, 5}) {
+                SCOPED_TRACE(std::string(SimulationModeName(mode)) + " " + std::to_string(size[0]) +
+                             " x " + std::to_string(size[1]) + ", " + std::to_string(threads) +
+                             " threads");
+                TestImage actual = RandomImage(size[0], size[1], 7, 98);
+                EXPECT_TRUE(
+                    ConvertImage(mode, source.View(), actual.View(), kNeverCancel, {}, threads));
+                EXPECT_TRUE(SamePixels(expected, actual, source));
+                if (mode != SimulationMode::Cataracts) {
+                    TestImage inPlace = source;
+                    for (int y = 0; y < size[1]; ++y) { // the reference leaves the padding
+                        std::copy(expected.Pixel(0, y), expected.Pixel(size[0], y),
+                                  inPlace.Pixel(0, y));
+                    }
+                    TestImage converted = source;
+                    EXPECT_TRUE(ConvertImage(mode, converted.View(), converted.View(), kNeverCancel,
+                                             {}, threads));
+                    EXPECT_TRUE(SamePixels(inPlace, converted, source));
+                }
+            }
+        }
+    }
+}
+
+// An image large enough that every thread takes several bands of rows, whose box sums start
+// afresh at each band: the same bytes as one thread.
+TEST(ConvertImage, CataractsOnSeveralThreadsEqualsOneOnALargeImage) {
+    TestImage source = RandomImage(1500, 1200, 0, 4);
+    TestImage one(1500, 1200);
+    ConvertImage(SimulationMode::Cataracts, source.View(), one.View(), kNeverCancel, {}, 1);
+    for (int threads : {2, 3}) {
+        TestImage several(1500, 1200);
+        ConvertImage(SimulationMode::Cataracts, source.View(), several.View(), kNeverCancel, {},
+                     threads);
+        EXPECT_TRUE(SamePixels(one, several, source)) << threads << " threads";
+    }
+}
+
+// What a cancelled conversion promises, whoever cancels it: rowDone ran for rows 0..n-1 in
+// order, those rows are converted, and every other row is untouched. It reports finishing
+// exactly when n is the height.
+::testing::AssertionResult KeptItsPromise(bool finished, const std::vector<int>& rowsDone,
+                                          TestImage& output, TestImage& complete,
+                                          TestImage& untouched) {
+    const int n = static_cast<int>(rowsDone.size());
+    for (int i = 0; i < n; ++i) {
+        if (rowsDone[static_cast<std::size_t>(i)] != i) {
+            return ::testing::AssertionFailure()
+                   << "row " << i << " reported as row " << rowsDone[static_cast<std::size_t>(i)];
+        }
+    }
+    if (finished != (n == output.height)) {
+        return ::testing::AssertionFailure() << "finished " << finished << " after " << n;
+    }
+    const auto bytes = static_cast<std::size_t>(output.stride);
+    for (int y = 0; y < output.height; ++y) {
+        const auto row = [&](TestImage& image) { return image.bytes.begin() + y * bytes; };
+        const bool converted = std::equal(row(output), row(output) + bytes, row(complete));
+        const bool same = std::equal(row(output), row(output) + bytes, row(untouched));
+        if (y < n ? !converted : !same) {
+            return ::testing::AssertionFailure()
+                   << "row " << y << " of " << output.height << " with " << n << " reported";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(ConvertImage, CancelledOnAnyNumberOfThreadsHandsBackWhatItReported) {
+    for (SimulationMode mode :
+         {SimulationMode::Protanopia, SimulationMode::Invert, SimulationMode::Cataracts}) {
+        TestImage source = RandomImage(40, 150, 3, 6);
+        TestImage complete = RandomImage(40, 150, 3, 8);
+        const TestImage blank = complete;
+        ConvertImage(mode, source.View(), complete.View(), kNeverCancel, {}, 1);
+        for (int threads : {1, 2, 3}) {
+            for (int stopAfter : {-1, 0, 9, 148}) {
+                SCOPED_TRACE(std::string(SimulationModeName(mode)) + ", " +
+                             std::to_string(threads) + " threads, stop after " +
+                             std::to_string(stopAfter));
+                CancelFlag cancel{stopAfter < 0};
+                TestImage output = blank;
+                TestImage untouched = blank;
+                std::vector<int> rowsDone;
+                const auto caller = std::this_thread::get_id();
+                bool onCaller = true;
+                const bool finished = ConvertImage(
+                    mode, source.View(), output.View(), cancel,
+                    [&](int y) {
+                        onCaller = onCaller && std::this_thread::get_id() == caller;
+                        rowsDone.push_back(y);
+                        if (y == stopAfter) {
+                            cancel = true;
+                        }
+                    },
+                    threads);
+                EXPECT_TRUE(onCaller);
+                EXPECT_TRUE(KeptItsPromise(finished, rowsDone, output, complete, untouched));
+                if (threads == 1 || stopAfter < 0) {
+                    EXPECT_EQ(static_cast<int>(rowsDone.size()), stopAfter + 1);
+                }
+            }
+        }
+    }
+}
+
+// Cancelled from another thread, as the windows do, once some rows are reported, while the
+// other threads are busy further down: the rows converted are the reported ones.
+TEST(ConvertImage, CancelledFromAnotherThreadHandsBackWhatItReported) {
+    for (SimulationMode mode : {SimulationMode::Grayscale, SimulationMode::Cataracts}) {
+        SCOPED_TRACE(std::string(SimulationModeName(mode)));
+        TestImage source = RandomImage(1500, 600, 0, 12);
+        TestImage complete(1500, 600);
+        ConvertImage(mode, source.View(), complete.View(), kNeverCancel, {}, 1);
+        const bool cataracts = mode == SimulationMode::Cataracts;
+        TestImage output = cataracts ? TestImage(1500, 600) : source;
+        TestImage untouched = output;
+        CancelFlag cancel{false};
+        std::atomic<int> reported{0};
+        std::jthread canceller([&](std::stop_token stop) {
+            while (reported.load() < 20 && !stop.stop_requested()) {
+                std::this_thread::yield();
+            }
+            cancel = true;
+        });
+        std::vector<int> rowsDone;
+        const bool finished = ConvertImage(
+            mode, source.View(), output.View(), cancel,
+            [&](int y) {
+                rowsDone.push_back(y);
+                reported.store(y + 1);
+                while (y == 20 && !cancel) { // the other threads go on meanwhile
+                    std::this_thread::yield();
+                }
+            },
+            2);
+        canceller.request_stop();
+        canceller.join();
+        EXPECT_TRUE(KeptItsPromise(finished, rowsDone, output, complete, untouched));
     }
 }
 
