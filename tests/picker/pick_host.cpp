@@ -6,10 +6,13 @@
 //   live fore|back #RRGGBB   the colour under the frame, on every move
 //   end fore|back #RRGGBB    the pick ended; the side's colour is now this
 //
-// Options: --fore-size N, --back-size N (sample sizes, default 1), --scale F (default 1).
+// Options: --fore-size N, --back-size N (sample sizes, default 1), --scale F (default: the
+// primary screen's DPI over 96, as the main window gives it).
 // The foreground starts black and the background white.
 
 #include "color/color_value.h"
+#include "dpi/per_monitor_api.h"
+#include "dpi/scale_factors.h"
 #include "picker/pick_form.h"
 
 #include <QApplication>
@@ -36,7 +39,7 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     parser.addOptions({{"fore-size", "Foreground sample size.", "n", "1"},
                        {"back-size", "Background sample size.", "n", "1"},
-                       {"scale", "Display scale factor.", "f", "1"}});
+                       {"scale", "Display scale factor.", "f"}});
     parser.process(app);
 
     tw::TColor foregroundColor = tw::clBlack;
@@ -55,7 +58,10 @@ int main(int argc, char** argv) {
     show();
 
     tw::TPickForm picker;
-    picker.ScaleX = picker.ScaleY = parser.value("scale").toDouble();
+    picker.ScaleX = picker.ScaleY =
+        parser.isSet("scale")
+            ? parser.value("scale").toDouble()
+            : tw::ScreenDpiX(*QGuiApplication::primaryScreen()) / tw::dpi::kBaseDpi;
     QObject::connect(&picker, &tw::TPickForm::ColorSampled, [&](bool foreground, tw::TColor c) {
         color(foreground) = c;
         show();

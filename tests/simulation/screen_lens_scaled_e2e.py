@@ -114,8 +114,10 @@ def test_on_the_monitor_at_one_and_a_half_the_lens_shows_its_device_pixels(lens)
 
 if __name__ == "__main__":
     TINTWISE, lens_e2e.CLI = sys.argv[1:3]
+    # Short enough to stay whole on the second monitor at 1.5 times (a taller lens is moved up
+    # to stay on its screen).
     write_settings("[Window]\nLeft=500\nTop=400\nConVWnd_Left=60\nConVWnd_Top=80\n"
-                   "ConVWnd_Width=640\nConVWnd_Height=420\n")
+                   "ConVWnd_Width=640\nConVWnd_Height=300\n")
     show_pattern()
     os.environ["QT_SCREEN_SCALE_FACTORS"] = "1;1.5"
     with App([TINTWISE], "tintwise") as tintwise:
