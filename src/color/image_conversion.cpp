@@ -177,7 +177,7 @@ bool ConvertImage(SimulationMode mode, ConstBgrView source, BgrView output,
         // the next band it takes: bands long enough to make that rare, short enough to share
         // out evenly.
         const int rowsPerBand = threads == 1 ? std::max(1, source.height)
-                                             : std::clamp(source.height / (4 * threads), 8, 64);
+                                             : std::clamp(source.height / (4 * threads), 8, 256);
         return ConvertRows(source.height, rowsPerBand, threads, cancel, rowDone, [&] {
             return [box = BoxAverage(source, kCataractsBox), output](int y) mutable {
                 box.WriteRow(y, output.Row(y));
