@@ -6,32 +6,17 @@
 #include "color/box_average.h"
 #include "color/image_conversion.h"
 
+#include "random_image.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <random>
 #include <vector>
 
 namespace {
 
-struct Image {
-    Image(int width, int height)
-        : width(width), height(height),
-          bytes(static_cast<std::size_t>(width) * height * tw::kBytesPerPixel) {}
-    tw::BgrView View() { return {bytes.data(), width, height, width * tw::kBytesPerPixel}; }
-
-    int width, height;
-    std::vector<std::uint8_t> bytes;
-};
-
-Image RandomImage(int width, int height) {
-    Image image(width, height);
-    std::mt19937 random(42);
-    for (auto& byte : image.bytes) {
-        byte = static_cast<std::uint8_t>(random());
-    }
-    return image;
-}
+using bench::Image;
+using bench::RandomImage;
 
 const tw::CancelFlag kNeverCancel{false};
 

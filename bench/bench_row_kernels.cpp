@@ -8,6 +8,8 @@
 #include "color/box_average.h"
 #include "color/image_conversion.h"
 
+#include "random_image.h"
+
 #include <benchmark/benchmark.h>
 
 #ifdef TINTWISE_HAVE_OPENCV
@@ -18,31 +20,17 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <random>
 #include <vector>
 
 namespace {
 
+using bench::Image;
+
 constexpr int kWidth = 3840;
 constexpr int kHeight = 2160;
 
-struct Image {
-    Image(int width, int height)
-        : width(width), height(height),
-          bytes(static_cast<std::size_t>(width) * height * tw::kBytesPerPixel) {}
-    tw::BgrView View() { return {bytes.data(), width, height, width * tw::kBytesPerPixel}; }
-
-    int width, height;
-    std::vector<std::uint8_t> bytes;
-};
-
 Image RandomImage() {
-    Image image(kWidth, kHeight);
-    std::mt19937 random(42);
-    for (auto& byte : image.bytes) {
-        byte = static_cast<std::uint8_t>(random());
-    }
-    return image;
+    return bench::RandomImage(kWidth, kHeight);
 }
 
 // The one-minute load average, as the machine reports it.

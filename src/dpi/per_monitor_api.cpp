@@ -59,11 +59,15 @@ int ScaledLogicalLength(const QWidget& window, int length, double scale, double 
                                            base > 0 ? base : dpi::kBaseDpi, PixelRatioOf(window)));
 }
 
-double ScaledLogicalPointSize(const QWidget& window, int points, double scale, double base) {
+QFontMetrics SetScaledFont(QWidget& window, int points, double scale, double base) {
     const QScreen* screen = ScreenOf(window);
-    return std::max(1.0, dpi::LogicalPointSize(dpi::ScaledFontSize(points, scale),
-                                               base > 0 ? base : dpi::kBaseDpi,
-                                               screen ? ScreenDpiX(*screen) : dpi::kBaseDpi));
+    QFont scaled = window.font();
+    scaled.setPointSizeF(
+        std::max(1.0, dpi::LogicalPointSize(dpi::ScaledFontSize(points, scale),
+                                            base > 0 ? base : dpi::kBaseDpi,
+                                            screen ? ScreenDpiX(*screen) : dpi::kBaseDpi)));
+    window.setFont(scaled);
+    return QFontMetrics(scaled);
 }
 
 void ResendSizeLimits(QWidget& window) {

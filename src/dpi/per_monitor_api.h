@@ -4,6 +4,7 @@
 // for every screen) or QT_SCREEN_SCALE_FACTORS / QT_SCALE_FACTOR (per screen); Qt folds them
 // all into a logical DPI and a device pixel ratio, whose product is the DPI read here.
 
+#include <QFontMetrics>
 #include <QObject>
 #include <QPointer>
 
@@ -36,7 +37,8 @@ bool GetDisplayScale(const QWidget& window, double baseX, double baseY, double& 
 // Qt's pixel ratio on the window's screen draws its share already.
 // base is the DPI the factor is over (0: not known, taken as 96).
 int ScaledLogicalLength(const QWidget& window, int length, double scale, double base);
-double ScaledLogicalPointSize(const QWidget& window, int points, double scale, double base);
+// Gives the window its font at that scaled size and returns the font's metrics.
+QFontMetrics SetScaledFont(QWidget& window, int points, double scale, double base);
 
 // Qt hands a window's size limits to the window manager in device pixels of the moment, and
 // only when they change: after a new pixel ratio they are sent again, and the window is grown

@@ -29,6 +29,18 @@
 namespace tw {
 namespace {
 
+// The window list and the image-file window start from the main window's font and factors and
+// lay themselves out for them.
+template <class Window> void StartScaled(const TMainForm& owner, Window& window) {
+    window.setFont(owner.font());
+    window.DefFont = owner.DefFont;
+    window.ScaleX = owner.ScaleX;
+    window.ScaleY = owner.ScaleY;
+    window.Dx = owner.DefX;
+    window.Dy = owner.DefY;
+    window.ResizeCtrls();
+}
+
 bool IsHtmlName(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     return suffix == u"html" || suffix == u"htm";
@@ -72,13 +84,7 @@ void TMainForm::mnuSelListClick() {
     SetStaysOnTop(false);
     const auto reapply = qScopeGuard([this] { mnuOnTopClick(); });
     TfrmSelList window(this);
-    window.setFont(font());
-    window.DefFont = DefFont;
-    window.ScaleX = ScaleX;
-    window.ScaleY = ScaleY;
-    window.Dx = DefX;
-    window.Dy = DefY;
-    window.ResizeCtrls();
+    StartScaled(*this, window);
     window.Execute();
 }
 
@@ -88,13 +94,7 @@ void TMainForm::mnuSelIMGClick() {
     const auto reapply = qScopeGuard([this] { mnuOnTopClick(); });
     try {
         TfrmIMGConvert window(this);
-        window.setFont(font());
-        window.DefFont = DefFont;
-        window.ScaleX = ScaleX;
-        window.ScaleY = ScaleY;
-        window.Dx = DefX;
-        window.Dy = DefY;
-        window.ResizeCtrls();
+        StartScaled(*this, window);
         window.exec();
     } catch (const std::exception& error) {
         ShowErrorBox(this, QString::fromUtf8(error.what()));

@@ -14,6 +14,7 @@
 #include "simulation/img_conv2.h"
 #include "simulation/picture_box.h"
 #include "simulation/pv_form.h"
+#include "simulation/window_place.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -34,7 +35,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lensLog, "tintwise.lens", QtWarningMsg)
 
-const QString kWindow = QStringLiteral("Window");
 constexpr int kDesignWidth = 446;
 constexpr int kDesignHeight = 440;
 // How long a new parallel view may take to be maximised by the window manager.
@@ -172,13 +172,10 @@ void TConvWndForm::FormCreate() {
         "'M' key is window move mode. The window can be moved by pushing the arrow key."));
 
     const IniFile settings(SPath);
-    const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
-    move(settings.ReadInteger(kWindow, QStringLiteral("ConVWnd_Left"),
-                              workArea.width() / 2 - kDesignWidth / 2),
-         settings.ReadInteger(kWindow, QStringLiteral("ConVWnd_Top"),
-                              workArea.height() / 2 - kDesignHeight / 2));
-    resize(settings.ReadInteger(kWindow, QStringLiteral("ConVWnd_Width"), 800),
-           settings.ReadInteger(kWindow, QStringLiteral("ConVWnd_Height"), 600));
+    const QRect place =
+        ReadWindowPlace(settings, QStringLiteral("ConVWnd"), QSize(kDesignWidth, kDesignHeight));
+    move(place.topLeft());
+    resize(place.size());
     // A hidden window gets its resize event only when shown; lay it out now.
     ApplyAnchors();
     FormResize();
@@ -682,13 +679,10 @@ void TConvWndForm::done(int result) {
 // Sizes are written as they would be at scale 1.
 void TConvWndForm::WriteSettings() {
     IniFile settings(SPath);
-    settings.WriteInteger(kWindow, QStringLiteral("ConVWnd_Left"), x());
-    settings.WriteInteger(kWindow, QStringLiteral("ConVWnd_Top"), y());
     const double ratio = PixelRatioOf(*this);
-    settings.WriteInteger(kWindow, QStringLiteral("ConVWnd_Width"),
-                          RoundValue(width() / dpi::OwnShare(ScaleX, Dx, ratio)));
-    settings.WriteInteger(kWindow, QStringLiteral("ConVWnd_Height"),
-                          RoundValue(height() / dpi::OwnShare(ScaleY, Dy, ratio)));
+    WriteWindowPlace(settings, QStringLiteral("ConVWnd"),
+                     QRect(pos(), QSize(RoundValue(width() / dpi::OwnShare(ScaleX, Dx, ratio)),
+                                        RoundValue(height() / dpi::OwnShare(ScaleY, Dy, ratio)))));
     settings.UpdateFile();
 }
 

@@ -10,18 +10,17 @@
 #include "settings/settings_file.h"
 #include "simulation/image_file_dialogs.h"
 #include "simulation/image_view.h"
+#include "simulation/window_place.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QThread>
 
@@ -33,7 +32,6 @@
 namespace tw {
 namespace {
 
-const QString kWindow = QStringLiteral("Window");
 constexpr int kDesignWidth = 777;
 constexpr int kDesignHeight = 483;
 constexpr int kMinimumHeight = 325;
@@ -91,10 +89,7 @@ void TfrmIMGConvert::FormDpiChanged(double dpiX, double dpiY) {
 void TfrmIMGConvert::ResizeCtrls() {
     if (Dx > 0 && Dy > 0)
         dpiWatch_->Assume(Dx * ScaleX, Dy * ScaleY);
-    QFont scaled = font();
-    scaled.setPointSizeF(ScaledLogicalPointSize(*this, DefFont, ScaleX, Dx));
-    setFont(scaled);
-    const QFontMetrics metrics(scaled);
+    const QFontMetrics metrics = SetScaledFont(*this, DefFont, ScaleX, Dx);
     // Captions are measured with a blank appended.
     const auto widthOf = [&metrics](const QString& text) {
         return RoundValue(metrics.horizontalAdvance(text + QLatin1Char(' ')));
@@ -182,13 +177,10 @@ void TfrmIMGConvert::CreateControls() {
 void TfrmIMGConvert::FormCreate() {
     SPath = SettingsFilePath();
     const IniFile settings(SPath);
-    const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
-    move(settings.ReadInteger(kWindow, QStringLiteral("SelImg_Left"),
-                              workArea.width() / 2 - kDesignWidth / 2),
-         settings.ReadInteger(kWindow, QStringLiteral("SelImg_Top"),
-                              workArea.height() / 2 - kDesignHeight / 2));
-    resize(settings.ReadInteger(kWindow, QStringLiteral("SelImg_Width"), 800),
-           settings.ReadInteger(kWindow, QStringLiteral("SelImg_Height"), 600));
+    const QRect place =
+        ReadWindowPlace(settings, QStringLiteral("SelImg"), QSize(kDesignWidth, kDesignHeight));
+    move(place.topLeft());
+    resize(place.size());
 
     setWindowTitle(Translated("wnd_imgsel", "Image file convert"));
     gbSelIMG->setTitle(Translated("sel_img", "Select image file"));
@@ -300,10 +292,7 @@ void TfrmIMGConvert::done(int result) {
 
 void TfrmIMGConvert::WriteSettings() {
     IniFile settings(SPath);
-    settings.WriteInteger(kWindow, QStringLiteral("SelImg_Left"), x());
-    settings.WriteInteger(kWindow, QStringLiteral("SelImg_Top"), y());
-    settings.WriteInteger(kWindow, QStringLiteral("SelImg_Width"), width());
-    settings.WriteInteger(kWindow, QStringLiteral("SelImg_Height"), height());
+    WriteWindowPlace(settings, QStringLiteral("SelImg"), QRect(pos(), size()));
     settings.UpdateFile();
 }
 

@@ -11,13 +11,13 @@
 #include "settings/settings_file.h"
 #include "simulation/image_file_dialogs.h"
 #include "simulation/image_view.h"
+#include "simulation/window_place.h"
 
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -30,7 +30,6 @@ namespace {
 using platform::WindowId;
 using platform::WindowSystem;
 
-const QString kWindow = QStringLiteral("Window");
 constexpr int kDesignWidth = 1059;
 constexpr int kDesignHeight = 468;
 constexpr int kMinimumWidth = 696;
@@ -160,15 +159,10 @@ void TfrmSelList::FormCreate(QWidget* owner) {
     }
 
     const IniFile settings(SPath);
-    const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
-    move(settings.ReadInteger(kWindow, QStringLiteral("SelList_Left"),
-                              workArea.width() / 2 - kDesignWidth / 2),
-         settings.ReadInteger(kWindow, QStringLiteral("SelList_Top"),
-                              workArea.height() / 2 - kDesignHeight / 2));
-    resize(std::max(settings.ReadInteger(kWindow, QStringLiteral("SelList_Width"), 800),
-                    kMinimumWidth),
-           std::max(settings.ReadInteger(kWindow, QStringLiteral("SelList_Height"), 600),
-                    kMinimumHeight));
+    const QRect place =
+        ReadWindowPlace(settings, QStringLiteral("SelList"), QSize(kDesignWidth, kDesignHeight));
+    move(place.topLeft());
+    resize(place.size().expandedTo(QSize(kMinimumWidth, kMinimumHeight)));
     setMinimumSize(kMinimumWidth, kMinimumHeight);
 
     setWindowTitle(Translated("wnd_list", "Window list"));
@@ -195,10 +189,7 @@ void TfrmSelList::FormDpiChanged(double dpiX, double dpiY) {
 void TfrmSelList::ResizeCtrls() {
     if (Dx > 0 && Dy > 0)
         dpiWatch_->Assume(Dx * ScaleX, Dy * ScaleY);
-    QFont scaled = font();
-    scaled.setPointSizeF(ScaledLogicalPointSize(*this, DefFont, ScaleX, Dx));
-    setFont(scaled);
-    const QFontMetrics metrics(scaled);
+    const QFontMetrics metrics = SetScaledFont(*this, DefFont, ScaleX, Dx);
     // Captions are measured with a blank appended.
     const auto widthOf = [&metrics](const QString& text) {
         return RoundValue(metrics.horizontalAdvance(text + QLatin1Char(' ')));
@@ -403,10 +394,7 @@ void TfrmSelList::done(int result) {
 
 void TfrmSelList::WriteSettings() {
     IniFile settings(SPath);
-    settings.WriteInteger(kWindow, QStringLiteral("SelList_Left"), x());
-    settings.WriteInteger(kWindow, QStringLiteral("SelList_Top"), y());
-    settings.WriteInteger(kWindow, QStringLiteral("SelList_Width"), width());
-    settings.WriteInteger(kWindow, QStringLiteral("SelList_Height"), height());
+    WriteWindowPlace(settings, QStringLiteral("SelList"), QRect(pos(), size()));
     settings.UpdateFile();
 }
 

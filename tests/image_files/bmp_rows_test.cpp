@@ -6,6 +6,7 @@
 #include "image_files/image_limits.h"
 #include "image_fixtures.h"
 #include "support/file_size_limit.h"
+#include "support/random_images.h"
 
 #include <gtest/gtest.h>
 
@@ -28,20 +29,9 @@ namespace {
 
 using test::DecodedByImageMagick;
 using test::FileBytes;
+using test::RandomImage;
 using test::RunConvert;
 using test::WriteFileBytes;
-
-QImage RandomImage(int width, int height, unsigned seed) {
-    QImage image(width, height, QImage::Format_BGR888);
-    std::mt19937 random(seed);
-    for (int y = 0; y < height; ++y) {
-        uchar* row = image.scanLine(y);
-        for (int i = 0; i < width * 3; ++i) {
-            row[i] = static_cast<uchar>(random());
-        }
-    }
-    return image;
-}
 
 QImage DecodedByQt(const QByteArray& bytes) {
     QBuffer buffer;

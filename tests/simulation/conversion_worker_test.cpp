@@ -1,10 +1,10 @@
 #include "color/image_conversion.h"
 #include "image_files/qimage_view.h"
-#include "random_images.h"
 #include "simulation/img_conv.h"
 #include "simulation/img_conv2.h"
 #include "support/message_box.h"
 #include "support/qt_application.h"
+#include "support/random_images.h"
 
 #include <gtest/gtest.h>
 

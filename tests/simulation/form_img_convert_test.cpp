@@ -4,7 +4,6 @@
 #include "i18n/translation.h"
 #include "image_files/image_file.h"
 #include "image_files/qimage_view.h"
-#include "random_images.h"
 #include "settings/ini_file.h"
 #include "simulation/form_img_convert.h"
 #include "simulation/image_view.h"
@@ -12,6 +11,7 @@
 #include "simulation/progress_form.h"
 #include "support/file_size_limit.h"
 #include "support/message_box.h"
+#include "support/random_images.h"
 #include "support/when_shown.h"
 
 #include <gtest/gtest.h>

@@ -7,12 +7,12 @@
 #include "controls/acc_group_box.h"
 #include "i18n/translation.h"
 #include "image_files/image_file.h"
-#include "random_images.h"
 #include "settings/ini_file.h"
 #include "simulation/image_view.h"
 #include "simulation/progress_form.h"
 #include "simulation/sel_list_form.h"
 #include "support/message_box.h"
+#include "support/random_images.h"
 #include "support/when_shown.h"
 
 #include <gtest/gtest.h>

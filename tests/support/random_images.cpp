@@ -1,4 +1,4 @@
-#include "random_images.h"
+#include "support/random_images.h"
 
 #include "image_files/qimage_view.h"
 
