@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The unit and widget tiers built with AddressSanitizer and UndefinedBehaviorSanitizer, in a
-# build tree of their own that holds only the test programs. Any error, and any leak of the
+# build tree of their own that holds only the test programs and what they run; the test command
+# compiles the test programs here and nowhere else. Any error, and any leak of the
 # project's own, fails the run; leaks inside Qt and fontconfig are suppressed by
 # tests/sanitizers/lsan.supp.
 set -euo pipefail
@@ -8,8 +9,11 @@ cd "$(dirname "$0")/.."
 
 build=${TINTWISE_SANITIZED_BUILD:-build-sanitized}
 flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-# Warnings are the main build's business; the sanitizers make the compiler see false ones.
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWISE_WERROR=OFF \
+# The test programs are compiled here only, so warnings are errors here too. -O1 and line
+# tables only: the sanitizers make -O2 with full debugging information cost three times the
+# compile time of a plain build, and their reports need no more than file and line.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWISE_WERROR=ON \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
     -DTINTWISE_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_C_FLAGS="$flags" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
 
