@@ -110,22 +110,6 @@ std::string Lowercase(std::string text) {
     return text;
 }
 
-TColor ParseColorArgument(const std::string& text) {
-    const bool hash = !text.empty() && text.front() == '#';
-    const std::string digits = text.substr(hash ? 1 : 0);
-    const bool allHex = std::all_of(digits.begin(), digits.end(),
-                                    [](unsigned char c) { return std::isxdigit(c) != 0; });
-    if (allHex && digits.size() == 3) {
-        return HexToColor(
-            std::string{digits[0], digits[0], digits[1], digits[1], digits[2], digits[2]});
-    }
-    // The hex fields take exactly "#" and six digits; here the "#" may be left out.
-    if (!allHex || digits.size() != 6) {
-        throw EConvertError("This value is invalid hex value.: " + text);
-    }
-    return HexToColor(text);
-}
-
 CriterionOptions ReadCriterionOptions(const ParsedArgs& parsed) {
     std::string level;
     bool large = false;

@@ -2,7 +2,9 @@
 
 #include "cli/cli_args.h"
 #include "cli/json_writer.h"
+#include "color/css_color.h"
 #include "color/report.h"
+#include "color/translucency.h"
 
 #include <array>
 #include <clocale>
@@ -27,7 +29,19 @@ std::string DecimalSeparator() {
     return std::localeconv()->decimal_point;
 }
 
-JsonObject ReportJson(TColor foreground, TColor background, const ContrastReport& report,
+// A pair as given, and the opaque pair it is judged by.
+struct Pair {
+    CssColor foreground;
+    CssColor background;
+    JudgedPair judged;
+    bool Opaque() const { return foreground.Opaque() && background.Opaque(); }
+};
+
+Pair PairOf(const CssColor& foreground, const CssColor& background) {
+    return {foreground, background, JudgePair(foreground, background)};
+}
+
+JsonObject ReportJson(const Pair& pair, const ContrastReport& report,
                       const std::optional<ContrastTarget>& gate) {
     const Verdicts& v = report.verdicts;
     JsonObject verdicts;
@@ -38,17 +52,35 @@ JsonObject ReportJson(TColor foreground, TColor background, const ContrastReport
         .Add("nonText", Meets(v, ContrastTarget::NonText));
     JsonObject simulations;
     for (std::size_t i = 0; i < 3; ++i) {
-        const SimulatedPair& pair = report.simulations[i];
+        const SimulatedPair& simulated = report.simulations[i];
         simulations.Add(kSimulationKeys[i], JsonObject()
-                                                .Add("foreground", ColorToHex(pair.foreground))
-                                                .Add("background", ColorToHex(pair.background))
-                                                .Add("ratio", pair.ratio)
-                                                .Add("ratioText", RatioText(pair.ratio)));
+                                                .Add("foreground", ColorToHex(simulated.foreground))
+                                                .Add("background", ColorToHex(simulated.background))
+                                                .Add("ratio", simulated.ratio)
+                                                .Add("ratioText", RatioText(simulated.ratio)));
     }
     JsonObject json;
-    json.Add("foreground", ColorToHex(foreground))
-        .Add("background", ColorToHex(background))
-        .Add("ratio", report.ratio)
+    json.Add("foreground", CssColorToHex(pair.foreground))
+        .Add("background", CssColorToHex(pair.background));
+    if (!pair.Opaque()) {
+        JsonObject composited;
+        composited.Add("foreground", ColorToHex(pair.judged.seen.foreground))
+            .Add("background", ColorToHex(pair.judged.seen.background));
+        if (const auto& range = pair.judged.range) {
+            composited.Add("backdrop", ColorToHex(range->lowestBackdrop));
+            json.Add("composited", composited)
+                .Add("ratioRange", JsonObject()
+                                       .Add("lowest", range->lowest)
+                                       .Add("lowestText", RatioText(range->lowest))
+                                       .Add("lowestBackdrop", ColorToHex(range->lowestBackdrop))
+                                       .Add("highest", range->highest)
+                                       .Add("highestText", RatioText(range->highest))
+                                       .Add("highestBackdrop", ColorToHex(range->highestBackdrop)));
+        } else {
+            json.Add("composited", composited);
+        }
+    }
+    json.Add("ratio", report.ratio)
         .Add("ratioText", RatioText(report.ratio))
         .Add("justBelow", JustBelow(report.ratio))
         .Add("verdicts", verdicts)
@@ -67,20 +99,48 @@ int GateStatus(const ContrastReport& report, const std::optional<ContrastTarget>
     return !gate || Meets(report.verdicts, *gate) ? kExitOk : kExitFailed;
 }
 
+ContrastReport ReportOf(const Pair& pair, std::string_view decimalSeparator) {
+    return BuildReport(pair.judged.seen.foreground, pair.judged.seen.background, ReportTexts{},
+                       decimalSeparator);
+}
+
+// The report names the colours as given; the composited ones and the range follow them.
+void ShowTranslucency(const Pair& pair, const std::string& separator,
+                      std::vector<std::string>& reportLines) {
+    if (pair.Opaque()) {
+        return;
+    }
+    const ReportTexts texts;
+    reportLines[0] = texts.foreground + ":" + CssColorToHex(pair.foreground);
+    reportLines[1] = texts.background + ":" + CssColorToHex(pair.background);
+    const SeenPair& seen = pair.judged.seen;
+    std::vector<std::string> added = {"Composited:" + ColorToHex(seen.foreground) + " on " +
+                                      ColorToHex(seen.background)};
+    if (const auto& range = pair.judged.range) {
+        added[0] +=
+            " (over the backdrop " + ColorToHex(range->lowestBackdrop) + ", the lowest ratio)";
+        added.push_back("Ratio over any opaque backdrop: " + RatioText(range->lowest, separator) +
+                        " to " + RatioText(range->highest, separator) + " (highest over " +
+                        ColorToHex(range->highestBackdrop) + ")");
+    }
+    reportLines.insert(reportLines.begin() + 2, added.begin(), added.end());
+}
+
 int RunSingle(const ParsedArgs& parsed, const ContrastOptions& options) {
     if (parsed.positional.size() != 2) {
         throw UsageError("contrast needs a foreground and a background colour.");
     }
-    const TColor foreground = ParseColorArgument(parsed.positional[0]);
-    const TColor background = ParseColorArgument(parsed.positional[1]);
+    const Pair pair =
+        PairOf(ParseCssColor(parsed.positional[0]), ParseCssColor(parsed.positional[1]));
     const auto& gate = options.criterion.target;
     if (options.criterion.json) {
-        const ContrastReport report = BuildReport(foreground, background, ReportTexts{});
-        std::cout << ReportJson(foreground, background, report, gate).Text() << '\n';
+        const ContrastReport report = ReportOf(pair, ".");
+        std::cout << ReportJson(pair, report, gate).Text() << '\n';
         return GateStatus(report, gate);
     }
-    const ContrastReport report =
-        BuildReport(foreground, background, ReportTexts{}, DecimalSeparator());
+    const std::string separator = DecimalSeparator();
+    ContrastReport report = ReportOf(pair, separator);
+    ShowTranslucency(pair, separator, report.reportLines);
     std::cout << JoinLines(report.reportLines, "\n") << '\n';
     if (options.cvd) {
         std::cout << JoinLines({report.colorBlindLines.begin(), report.colorBlindLines.end()}, "\n")
@@ -91,8 +151,7 @@ int RunSingle(const ParsedArgs& parsed, const ContrastOptions& options) {
 
 // One line of a batch file, once its comment is cut off.
 struct BatchLine {
-    TColor foreground;
-    TColor background;
+    Pair pair;
     std::string comment;
 };
 
@@ -115,6 +174,22 @@ std::string CommentText(const std::string& text) {
     return Trimmed(text.substr(marker));
 }
 
+// Where the colour at the front of text ends: at a blank, but not within the parentheses of
+// "rgb(0 0 0 / 50%)".
+std::size_t ColorEnd(const std::string& text) {
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '(') {
+            ++depth;
+        } else if (text[i] == ')' && depth > 0) {
+            --depth;
+        } else if (depth == 0 && (text[i] == ' ' || text[i] == '\t')) {
+            return i;
+        }
+    }
+    return std::string::npos;
+}
+
 // Nothing for a blank or comment line; throws for a line that is neither that nor a pair.
 std::optional<BatchLine> ParseBatchLine(const std::string& raw) {
     std::string rest = Trimmed(raw);
@@ -126,7 +201,7 @@ std::optional<BatchLine> ParseBatchLine(const std::string& raw) {
         if (rest.empty() || StartsComment(rest)) {
             throw UsageError("a line needs a foreground and a background colour.");
         }
-        const auto end = rest.find_first_of(" \t");
+        const auto end = ColorEnd(rest);
         colour = rest.substr(0, end);
         rest = end == std::string::npos ? std::string() : Trimmed(rest.substr(end));
     }
@@ -135,7 +210,7 @@ std::optional<BatchLine> ParseBatchLine(const std::string& raw) {
                          "\"# \"), not: " +
                          rest);
     }
-    return BatchLine{ParseColorArgument(colours[0]), ParseColorArgument(colours[1]),
+    return BatchLine{PairOf(ParseCssColor(colours[0]), ParseCssColor(colours[1])),
                      rest.empty() ? std::string() : CommentText(rest)};
 }
 
@@ -150,12 +225,25 @@ std::string BatchTextLine(int number, const BatchLine& line, const ContrastRepor
     if (const auto& gate = options.criterion.target) {
         out << (Meets(v, *gate) ? "PASS " : "FAIL ");
     }
-    out << number << ": " << ColorToHex(line.foreground) << " on " << ColorToHex(line.background)
-        << ": " << (JustBelow(report.ratio) ? "just below " : "")
-        << RatioText(report.ratio, separator) << "; AA " << VerdictWord(v.textAA) << ", AAA "
-        << VerdictWord(v.textAAA) << ", large AA " << VerdictWord(v.largeTextAA) << ", large AAA "
-        << VerdictWord(v.largeTextAAA) << ", non-text "
-        << VerdictWord(Meets(v, ContrastTarget::NonText));
+    const Pair& pair = line.pair;
+    out << number << ": " << CssColorToHex(pair.foreground) << " on "
+        << CssColorToHex(pair.background);
+    if (!pair.Opaque()) {
+        out << " (composited " << ColorToHex(pair.judged.seen.foreground) << " on "
+            << ColorToHex(pair.judged.seen.background);
+        if (pair.judged.range) {
+            out << " over " << ColorToHex(pair.judged.range->lowestBackdrop);
+        }
+        out << ')';
+    }
+    out << ": " << (JustBelow(report.ratio) ? "just below " : "")
+        << RatioText(report.ratio, separator);
+    if (pair.judged.range) {
+        out << " to " << RatioText(pair.judged.range->highest, separator);
+    }
+    out << "; AA " << VerdictWord(v.textAA) << ", AAA " << VerdictWord(v.textAAA) << ", large AA "
+        << VerdictWord(v.largeTextAA) << ", large AAA " << VerdictWord(v.largeTextAAA)
+        << ", non-text " << VerdictWord(Meets(v, ContrastTarget::NonText));
     if (options.cvd) {
         for (std::size_t i = 0; i < 3; ++i) {
             out << "; " << kSimulationKeys[i] << ' '
@@ -239,13 +327,13 @@ int RunBatch(const ParsedArgs& parsed, const ContrastOptions& options) {
             continue;
         }
         ++pairs;
-        const ContrastReport report = BuildReport(line->foreground, line->background, ReportTexts{},
-                                                  options.criterion.json ? "." : separator);
+        const ContrastReport report =
+            ReportOf(line->pair, options.criterion.json ? "." : separator);
         if (GateStatus(report, gate) != kExitOk) {
             ++failing;
         }
         if (options.criterion.json) {
-            JsonObject json = ReportJson(line->foreground, line->background, report, gate);
+            JsonObject json = ReportJson(line->pair, report, gate);
             json.Add("line", static_cast<double>(number));
             if (!line->comment.empty()) {
                 json.Add("comment", line->comment);

@@ -2,6 +2,7 @@
 
 #include "color/rounding.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -24,6 +25,18 @@ double RatioOfLuminances(double a, double b) {
     const double lighter = a > b ? a : b;
     const double darker = a > b ? b : a;
     return (lighter + 0.05) / (darker + 0.05);
+}
+
+double TableLuminance(int red, int green, int blue) {
+    static const std::array<double, 256> linear = [] {
+        UpwardRounding upward;
+        std::array<double, 256> table{};
+        for (int i = 0; i < 256; ++i) {
+            table[i] = LinearChannel(i);
+        }
+        return table;
+    }();
+    return LuminanceOfLinear(linear[red], linear[green], linear[blue]);
 }
 
 namespace {

@@ -16,6 +16,9 @@ double ContrastRatio(TColor a, TColor b);
 double LinearChannel(int channel); // channel 0..255
 double LuminanceOfLinear(double red, double green, double blue);
 double RatioOfLuminances(double a, double b);
+// RelativeLuminance of the channels from a table of the 256 linear values, for callers that test
+// many colours; under UpwardRounding the same bits as the steps above.
+double TableLuminance(int red, int green, int blue);
 
 // All four verdicts follow from the band of the unrounded ratio: <3, <4.5, <7, >=7.
 struct Verdicts {
