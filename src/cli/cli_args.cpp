@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 namespace tw::cli {
 
@@ -108,6 +109,24 @@ std::string Lowercase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
+}
+
+double ReadSeverity(const ParsedArgs& parsed) {
+    double severity = 1;
+    for (const auto& [name, value] : parsed.options) {
+        if (name != "--severity") {
+            continue;
+        }
+        char* end = nullptr;
+        severity = std::strtod(value.c_str(), &end);
+        const bool number =
+            !value.empty() && end == value.c_str() + value.size() &&
+            (std::isdigit(static_cast<unsigned char>(value.front())) != 0 || value.front() == '.');
+        if (!number || !(severity >= 0 && severity <= 1)) {
+            throw UsageError("--severity takes a number from 0 to 1, not: " + value);
+        }
+    }
+    return severity;
 }
 
 CriterionOptions ReadCriterionOptions(const ParsedArgs& parsed) {

@@ -38,6 +38,10 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args,
 // Option values are read in any case: "aa", "Json", "Deuteranopia".
 std::string Lowercase(std::string text);
 
+// --severity S, a number from 0 to 1 (1 when not given): how far the simulated views go towards
+// the dichromacies.
+double ReadSeverity(const ParsedArgs& parsed);
+
 // The criterion asked for by --level, --large and --non-text; nothing when none of them is given.
 struct CriterionOptions {
     std::optional<ContrastTarget> target;

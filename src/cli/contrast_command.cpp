@@ -17,10 +17,27 @@ namespace tw::cli {
 namespace {
 
 constexpr const char* kSimulationKeys[] = {"protanopia", "deuteranopia", "tritanopia"};
+constexpr const char* kAnomalyKeys[] = {"protanomaly", "deuteranomaly", "tritanomaly"};
+
+// Below severity 1 the views are of the anomalous trichromacies, and named so.
+const char* const* SimulationKeys(double severity) {
+    return severity == 1 ? kSimulationKeys : kAnomalyKeys;
+}
+
+ReportTexts TextsFor(double severity) {
+    ReportTexts texts;
+    if (severity != 1) {
+        texts.protanopia = "Protanomaly";
+        texts.deuteranopia = "Deuteranomaly";
+        texts.tritanopia = "Tritanomaly";
+    }
+    return texts;
+}
 
 struct ContrastOptions {
     CriterionOptions criterion;
     bool cvd = false;
+    double severity = 1;
     std::string batch; // empty: one pair from the command line
 };
 
@@ -42,7 +59,8 @@ Pair PairOf(const CssColor& foreground, const CssColor& background) {
 }
 
 JsonObject ReportJson(const Pair& pair, const ContrastReport& report,
-                      const std::optional<ContrastTarget>& gate) {
+                      const ContrastOptions& options) {
+    const std::optional<ContrastTarget>& gate = options.criterion.target;
     const Verdicts& v = report.verdicts;
     JsonObject verdicts;
     verdicts.Add("textAA", v.textAA)
@@ -53,11 +71,12 @@ JsonObject ReportJson(const Pair& pair, const ContrastReport& report,
     JsonObject simulations;
     for (std::size_t i = 0; i < 3; ++i) {
         const SimulatedPair& simulated = report.simulations[i];
-        simulations.Add(kSimulationKeys[i], JsonObject()
-                                                .Add("foreground", ColorToHex(simulated.foreground))
-                                                .Add("background", ColorToHex(simulated.background))
-                                                .Add("ratio", simulated.ratio)
-                                                .Add("ratioText", RatioText(simulated.ratio)));
+        simulations.Add(SimulationKeys(options.severity)[i],
+                        JsonObject()
+                            .Add("foreground", ColorToHex(simulated.foreground))
+                            .Add("background", ColorToHex(simulated.background))
+                            .Add("ratio", simulated.ratio)
+                            .Add("ratioText", RatioText(simulated.ratio)));
     }
     JsonObject json;
     json.Add("foreground", CssColorToHex(pair.foreground))
@@ -83,8 +102,11 @@ JsonObject ReportJson(const Pair& pair, const ContrastReport& report,
     json.Add("ratio", report.ratio)
         .Add("ratioText", RatioText(report.ratio))
         .Add("justBelow", JustBelow(report.ratio))
-        .Add("verdicts", verdicts)
-        .Add("simulations", simulations);
+        .Add("verdicts", verdicts);
+    if (options.severity != 1) {
+        json.Add("severity", options.severity);
+    }
+    json.Add("simulations", simulations);
     if (gate) {
         json.Add("gate", JsonObject()
                              .Add("criterion", TargetKey(*gate))
@@ -99,9 +121,9 @@ int GateStatus(const ContrastReport& report, const std::optional<ContrastTarget>
     return !gate || Meets(report.verdicts, *gate) ? kExitOk : kExitFailed;
 }
 
-ContrastReport ReportOf(const Pair& pair, std::string_view decimalSeparator) {
-    return BuildReport(pair.judged.seen.foreground, pair.judged.seen.background, ReportTexts{},
-                       decimalSeparator);
+ContrastReport ReportOf(const Pair& pair, std::string_view decimalSeparator, double severity) {
+    return BuildReport(pair.judged.seen.foreground, pair.judged.seen.background, TextsFor(severity),
+                       decimalSeparator, severity);
 }
 
 // The report names the colours as given; the composited ones and the range follow them.
@@ -134,12 +156,12 @@ int RunSingle(const ParsedArgs& parsed, const ContrastOptions& options) {
         PairOf(ParseCssColor(parsed.positional[0]), ParseCssColor(parsed.positional[1]));
     const auto& gate = options.criterion.target;
     if (options.criterion.json) {
-        const ContrastReport report = ReportOf(pair, ".");
-        std::cout << ReportJson(pair, report, gate).Text() << '\n';
+        const ContrastReport report = ReportOf(pair, ".", options.severity);
+        std::cout << ReportJson(pair, report, options).Text() << '\n';
         return GateStatus(report, gate);
     }
     const std::string separator = DecimalSeparator();
-    ContrastReport report = ReportOf(pair, separator);
+    ContrastReport report = ReportOf(pair, separator, options.severity);
     ShowTranslucency(pair, separator, report.reportLines);
     std::cout << JoinLines(report.reportLines, "\n") << '\n';
     if (options.cvd) {
@@ -246,7 +268,7 @@ std::string BatchTextLine(int number, const BatchLine& line, const ContrastRepor
         << ", non-text " << VerdictWord(Meets(v, ContrastTarget::NonText));
     if (options.cvd) {
         for (std::size_t i = 0; i < 3; ++i) {
-            out << "; " << kSimulationKeys[i] << ' '
+            out << "; " << SimulationKeys(options.severity)[i] << ' '
                 << RatioText(report.simulations[i].ratio, separator);
         }
     }
@@ -328,12 +350,12 @@ int RunBatch(const ParsedArgs& parsed, const ContrastOptions& options) {
         }
         ++pairs;
         const ContrastReport report =
-            ReportOf(line->pair, options.criterion.json ? "." : separator);
+            ReportOf(line->pair, options.criterion.json ? "." : separator, options.severity);
         if (GateStatus(report, gate) != kExitOk) {
             ++failing;
         }
         if (options.criterion.json) {
-            JsonObject json = ReportJson(line->pair, report, gate);
+            JsonObject json = ReportJson(line->pair, report, options);
             json.Add("line", static_cast<double>(number));
             if (!line->comment.empty()) {
                 json.Add("comment", line->comment);
@@ -361,10 +383,11 @@ int RunBatch(const ParsedArgs& parsed, const ContrastOptions& options) {
 } // namespace
 
 int RunContrast(const std::vector<std::string>& args) {
-    const ParsedArgs parsed =
-        ParseArgs(args, {"--cvd", "--large", "--non-text"}, {"--level", "--format", "--batch"});
+    const ParsedArgs parsed = ParseArgs(args, {"--cvd", "--large", "--non-text"},
+                                        {"--level", "--format", "--batch", "--severity"});
     ContrastOptions options;
     options.criterion = ReadCriterionOptions(parsed);
+    options.severity = ReadSeverity(parsed);
     for (const auto& [name, value] : parsed.options) {
         if (name == "--cvd") {
             options.cvd = true;

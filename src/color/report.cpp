@@ -1,5 +1,6 @@
 #include "color/report.h"
 
+#include "color/anomalous_trichromacy.h"
 #include "color/dichromacy.h"
 
 namespace tw {
@@ -38,7 +39,7 @@ std::string JoinLines(const std::vector<std::string>& lines, std::string_view se
 }
 
 ContrastReport BuildReport(TColor foreground, TColor background, const ReportTexts& texts,
-                           std::string_view decimalSeparator) {
+                           std::string_view decimalSeparator, double severity) {
     ContrastReport report;
     report.ratio = ContrastRatio(foreground, background);
     report.verdicts = VerdictsFor(report.ratio);
@@ -67,8 +68,12 @@ ContrastReport BuildReport(TColor foreground, TColor background, const ReportTex
 
     for (int type = Protanopia; type <= Tritanopia; ++type) {
         SimulatedPair& pair = report.simulations[static_cast<std::size_t>(type)];
-        pair.foreground = DichromatColor(foreground, type);
-        pair.background = DichromatColor(background, type);
+        const auto simulate = [&](TColor color) {
+            return severity == 1 ? DichromatColor(color, type)
+                                 : AnomalousColor(color, type, severity);
+        };
+        pair.foreground = simulate(foreground);
+        pair.background = simulate(background);
         pair.ratio = ContrastRatio(pair.foreground, pair.background);
         pair.ratioLine = FormatPattern(texts.ratioIs, RatioText(pair.ratio, decimalSeparator));
     }

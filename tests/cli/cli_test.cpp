@@ -1,6 +1,8 @@
 // Runs the real tintwise-cli binary and checks what a script would see.
 
+#include "cli_json.h"
 #include "cli_run.h"
+#include "color/anomalous_trichromacy.h"
 #include "color/image_conversion.h"
 
 #include <array>
@@ -246,4 +248,80 @@ TEST(CliSimulate, EveryModeGivesThePerPixelResult) {
         EXPECT_EQ(output.size(), input.size()) << name;
         EXPECT_TRUE(PixelsOfBmp(output, kWidth, kHeight) == expected) << name;
     }
+}
+
+// A partial deficiency: severity 1 is the dichromacy as before, 0 the picture itself, and
+// between them what the per-colour blend gives.
+TEST(CliSimulate, SeverityBlendsTheDichromacyWithThePicture) {
+    const std::string dir = ScratchDir();
+    constexpr int kWidth = 23, kHeight = 11;
+    const std::string input = NoisyBmp(kWidth, kHeight);
+    WriteFile(dir + "severity.bmp", input);
+    std::string pixels = PixelsOfBmp(input, kWidth, kHeight);
+    std::string dichromat(pixels.size(), '\0');
+    tw::ConvertImageReference(
+        tw::SimulationMode::Deuteranopia,
+        {reinterpret_cast<std::uint8_t*>(pixels.data()), kWidth, kHeight, kWidth * 3},
+        {reinterpret_cast<std::uint8_t*>(dichromat.data()), kWidth, kHeight, kWidth * 3});
+    std::string blended = pixels;
+    for (std::size_t i = 0; i < blended.size(); i += 3) {
+        const auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(pixels[i + k]); };
+        const tw::TColor seen =
+            tw::AnomalousColor(tw::ColorFromRGB(byte(2), byte(1), byte(0)), 1, 0.6);
+        blended[i] = static_cast<char>(tw::BlueOf(seen));
+        blended[i + 1] = static_cast<char>(tw::GreenOf(seen));
+        blended[i + 2] = static_cast<char>(tw::RedOf(seen));
+    }
+    const std::pair<const char*, const std::string*> cases[] = {
+        {"1", &dichromat}, {"0", &pixels}, {"0.6", &blended}, {".6", &blended}};
+    for (const auto& [severity, expected] : cases) {
+        const CliRun run = RunCli("simulate deuteranopia " + dir + "severity.bmp " + dir +
+                                  "out.bmp --severity " + severity);
+        ASSERT_EQ(run.status, 0) << severity << ": " << run.err;
+        EXPECT_TRUE(PixelsOfBmp(ReadFile(dir + "out.bmp"), kWidth, kHeight) == *expected)
+            << severity;
+    }
+    for (const char* bad : {"1.5", "-0.1", "abc", "nan", "0.5x", "' '"}) {
+        const CliRun run = RunCli("simulate deuteranopia " + dir + "severity.bmp " + dir +
+                                  "out.bmp --severity " + bad);
+        EXPECT_EQ(run.status, 2) << bad;
+        EXPECT_NE(run.err.find("--severity takes a number from 0 to 1"), std::string::npos)
+            << bad << ": " << run.err;
+    }
+    const CliRun other =
+        RunCli("simulate grayscale " + dir + "severity.bmp " + dir + "out.bmp --severity 0.5");
+    EXPECT_EQ(other.status, 2);
+    EXPECT_NE(other.err.find("protanopia, deuteranopia and tritanopia only"), std::string::npos);
+}
+
+TEST(CliContrast, SeverityNamesTheAnomaliesAndOneChangesNothing) {
+    const CliRun plain = RunCli("contrast 777 fff --cvd");
+    EXPECT_EQ(RunCli("contrast 777 fff --cvd --severity 1").out, plain.out);
+    EXPECT_EQ(RunCli("contrast 777 fff --format json --severity 1.0").out,
+              RunCli("contrast 777 fff --format json").out);
+
+    const CliRun run = RunCli("contrast red green --cvd --severity 0.6");
+    EXPECT_EQ(run.status, 0) << run.err;
+    for (const char* label : {"\nProtanomaly-The contrast ratio is: 1.0:1\n",
+                              "\nDeuteranomaly-The contrast ratio is: 1.7:1\n",
+                              "\nTritanomaly-The contrast ratio is: 1.4:1\n"}) {
+        EXPECT_NE(run.out.find(label), std::string::npos) << label << run.out;
+    }
+    EXPECT_EQ(run.out.find("Protanopia"), std::string::npos);
+
+    const CliRun none = RunCli("contrast red green --cvd --severity 0");
+    EXPECT_NE(none.out.find("\nProtanomaly-The contrast ratio is: 1.3:1\n"), std::string::npos)
+        << "severity 0 sees the pair as it is";
+
+    const QJsonObject json =
+        ParseObject(RunCli("contrast red green --format json --severity 0.6").out);
+    EXPECT_EQ(json["severity"].toDouble(), 0.6);
+    EXPECT_EQ(At(json, {"simulations", "deuteranomaly", "ratioText"}).toString(), "1.7:1");
+    EXPECT_FALSE(At(json, {"simulations"}).toObject().contains("deuteranopia"));
+
+    const std::string file = ScratchDir() + "severity.txt";
+    WriteFile(file, "red green\n");
+    EXPECT_EQ(RunCli("contrast --batch " + file + " --cvd --severity 0.6").out,
+              "1: #FF0000 on #008000: 1.3:1; AA fail, AAA fail, large AA fail, large AAA fail, "
+              "non-text fail; protanomaly 1.0:1; deuteranomaly 1.7:1; tritanomaly 1.4:1\n");
 }

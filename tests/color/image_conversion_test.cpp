@@ -1,3 +1,4 @@
+#include "color/anomalous_trichromacy.h"
 #include "color/box_average.h"
 #include "color/image_conversion.h"
 
@@ -81,6 +82,56 @@ TEST(ConvertImage, PointwiseModesEqualThePerPixelRoutinesForEveryColor) {
         TestImage actual = source;
         EXPECT_TRUE(ConvertImage(mode, actual.View(), actual.View(), kNeverCancel));
         EXPECT_TRUE(SamePixels(expected, actual, source));
+    }
+}
+
+// Severity 1 is the dichromat simulation and severity 0 the picture itself, on every colour.
+TEST(ConvertImageAtSeverity, OneIsTheDichromatViewAndZeroTheColorForEveryColor) {
+    TestImage source = AllColors();
+    for (SimulationMode mode :
+         {SimulationMode::Protanopia, SimulationMode::Deuteranopia, SimulationMode::Tritanopia}) {
+        SCOPED_TRACE(std::string(SimulationModeName(mode)));
+        TestImage expected = source;
+        EXPECT_TRUE(ConvertImage(mode, source.View(), expected.View(), kNeverCancel));
+        // Not the shortcut severity 1 takes: the blend itself, row by row.
+        TestImage atOne = source;
+        const int type = static_cast<int>(mode) - 1;
+        for (int y = 0; y < source.height; ++y) {
+            AnomalousRow(type, 1.0, source.View().Row(y), atOne.View().Row(y), source.width);
+        }
+        EXPECT_TRUE(SamePixels(expected, atOne, source));
+        TestImage atZero = source;
+        EXPECT_TRUE(ConvertImageAtSeverity(mode, 0.0, source.View(), atZero.View(), kNeverCancel));
+        EXPECT_TRUE(SamePixels(source, atZero, source));
+    }
+}
+
+// The rows give what the per-colour routine gives, on any number of threads and in place.
+TEST(ConvertImageAtSeverity, EqualsAnomalousColorPixelByPixel) {
+    const TestImage source = RandomImage(61, 37, 5, 7);
+    for (SimulationMode mode :
+         {SimulationMode::Protanopia, SimulationMode::Deuteranopia, SimulationMode::Tritanopia}) {
+        for (double severity : {0.1, 0.6, 0.95}) {
+            SCOPED_TRACE(testing::Message() << SimulationModeName(mode) << " at " << severity);
+            TestImage expected = source;
+            for (int y = 0; y < source.height; ++y) {
+                for (int x = 0; x < source.width; ++x) {
+                    std::uint8_t* p = expected.Pixel(x, y);
+                    const TColor seen = AnomalousColor(ColorFromRGB(p[2], p[1], p[0]),
+                                                       static_cast<int>(mode) - 1, severity);
+                    p[0] = static_cast<std::uint8_t>(BlueOf(seen));
+                    p[1] = static_cast<std::uint8_t>(GreenOf(seen));
+                    p[2] = static_cast<std::uint8_t>(RedOf(seen));
+                }
+            }
+            for (int threads : {1, 3}) {
+                TestImage actual = source;
+                EXPECT_TRUE(ConvertImageAtSeverity(mode, severity, actual.View(), actual.View(),
+                                                   kNeverCancel, threads));
+                TestImage copy = source;
+                EXPECT_TRUE(SamePixels(expected, actual, copy));
+            }
+        }
     }
 }
 
