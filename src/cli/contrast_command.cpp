@@ -1,7 +1,9 @@
 #include "cli/contrast_command.h"
 
 #include "cli/cli_args.h"
+#include "cli/contrast_options.h"
 #include "cli/json_writer.h"
+#include "cli/over_picture_command.h"
 #include "color/css_color.h"
 #include "color/report.h"
 #include "color/translucency.h"
@@ -15,36 +17,6 @@
 
 namespace tw::cli {
 namespace {
-
-constexpr const char* kSimulationKeys[] = {"protanopia", "deuteranopia", "tritanopia"};
-constexpr const char* kAnomalyKeys[] = {"protanomaly", "deuteranomaly", "tritanomaly"};
-
-// Below severity 1 the views are of the anomalous trichromacies, and named so.
-const char* const* SimulationKeys(double severity) {
-    return severity == 1 ? kSimulationKeys : kAnomalyKeys;
-}
-
-ReportTexts TextsFor(double severity) {
-    ReportTexts texts;
-    if (severity != 1) {
-        texts.protanopia = "Protanomaly";
-        texts.deuteranopia = "Deuteranomaly";
-        texts.tritanopia = "Tritanomaly";
-    }
-    return texts;
-}
-
-struct ContrastOptions {
-    CriterionOptions criterion;
-    bool cvd = false;
-    double severity = 1;
-    std::string batch; // empty: one pair from the command line
-};
-
-std::string DecimalSeparator() {
-    std::setlocale(LC_NUMERIC, "");
-    return std::localeconv()->decimal_point;
-}
 
 // A pair as given, and the opaque pair it is judged by.
 struct Pair {
@@ -61,13 +33,6 @@ Pair PairOf(const CssColor& foreground, const CssColor& background) {
 JsonObject ReportJson(const Pair& pair, const ContrastReport& report,
                       const ContrastOptions& options) {
     const std::optional<ContrastTarget>& gate = options.criterion.target;
-    const Verdicts& v = report.verdicts;
-    JsonObject verdicts;
-    verdicts.Add("textAA", v.textAA)
-        .Add("textAAA", v.textAAA)
-        .Add("largeTextAA", v.largeTextAA)
-        .Add("largeTextAAA", v.largeTextAAA)
-        .Add("nonText", Meets(v, ContrastTarget::NonText));
     JsonObject simulations;
     for (std::size_t i = 0; i < 3; ++i) {
         const SimulatedPair& simulated = report.simulations[i];
@@ -102,17 +67,13 @@ JsonObject ReportJson(const Pair& pair, const ContrastReport& report,
     json.Add("ratio", report.ratio)
         .Add("ratioText", RatioText(report.ratio))
         .Add("justBelow", JustBelow(report.ratio))
-        .Add("verdicts", verdicts);
+        .Add("verdicts", VerdictsJson(report.verdicts));
     if (options.severity != 1) {
         json.Add("severity", options.severity);
     }
     json.Add("simulations", simulations);
     if (gate) {
-        json.Add("gate", JsonObject()
-                             .Add("criterion", TargetKey(*gate))
-                             .Add("name", TargetName(*gate))
-                             .Add("minimumRatio", MinimumRatio(*gate))
-                             .Add("passes", Meets(v, *gate)));
+        json.Add("gate", GateJson(*gate, report.verdicts));
     }
     return json;
 }
@@ -383,8 +344,9 @@ int RunBatch(const ParsedArgs& parsed, const ContrastOptions& options) {
 } // namespace
 
 int RunContrast(const std::vector<std::string>& args) {
-    const ParsedArgs parsed = ParseArgs(args, {"--cvd", "--large", "--non-text"},
-                                        {"--level", "--format", "--batch", "--severity"});
+    const ParsedArgs parsed =
+        ParseArgs(args, {"--cvd", "--large", "--non-text"},
+                  {"--level", "--format", "--batch", "--severity", "--over", "--area"});
     ContrastOptions options;
     options.criterion = ReadCriterionOptions(parsed);
     options.severity = ReadSeverity(parsed);
@@ -396,7 +358,20 @@ int RunContrast(const std::vector<std::string>& args) {
                 throw UsageError("--batch needs a file name, or - for standard input.");
             }
             options.batch = value;
+        } else if (name == "--over") {
+            if (value.empty()) {
+                throw UsageError("--over needs a picture file.");
+            }
+            options.picture = value;
+        } else if (name == "--area") {
+            options.area = value;
         }
+    }
+    if (!options.picture.empty()) {
+        return RunOverPicture(parsed.positional, options);
+    }
+    if (!options.area.empty()) {
+        throw UsageError("--area goes with --over.");
     }
     return options.batch.empty() ? RunSingle(parsed, options) : RunBatch(parsed, options);
 }

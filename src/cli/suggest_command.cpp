@@ -1,13 +1,13 @@
 #include "cli/suggest_command.h"
 
 #include "cli/cli_args.h"
+#include "cli/contrast_options.h"
 #include "cli/json_writer.h"
 #include "color/nearest_passing.h"
 #include "color/translucency.h"
 #include "color/translucent_suggestion.h"
 
 #include <algorithm>
-#include <clocale>
 #include <cstdio>
 #include <iostream>
 #include <tuple>
@@ -144,8 +144,7 @@ int RunSuggest(const std::vector<std::string>& args) {
         std::cout << json.Text() << '\n';
         return kExitOk;
     }
-    std::setlocale(LC_NUMERIC, "");
-    const std::string separator = std::localeconv()->decimal_point;
+    const std::string separator = DecimalSeparator();
     std::cout << TargetName(target) << " needs " << RatioText(MinimumRatio(target), separator)
               << ": " << CssColorToHex(foreground) << " on " << CssColorToHex(background) << " is "
               << (JustBelow(ratio) ? "just below " : "") << RatioText(ratio, separator) << ", "

@@ -38,6 +38,16 @@ std::string JoinLines(const std::vector<std::string>& lines, std::string_view se
     return out;
 }
 
+std::array<std::string, 4> VerdictLines(const Verdicts& v, const ReportTexts& texts) {
+    auto verdictWord = [&](bool pass) -> const std::string& {
+        return pass ? texts.passed : texts.failed;
+    };
+    return {FormatPattern(texts.resTextAA, verdictWord(v.textAA)),
+            FormatPattern(texts.resTextAAA, verdictWord(v.textAAA)),
+            FormatPattern(texts.resLargeTextAA, verdictWord(v.largeTextAA)),
+            FormatPattern(texts.resLargeTextAAA, verdictWord(v.largeTextAAA))};
+}
+
 ContrastReport BuildReport(TColor foreground, TColor background, const ReportTexts& texts,
                            std::string_view decimalSeparator, double severity) {
     ContrastReport report;
@@ -48,13 +58,7 @@ ContrastReport BuildReport(TColor foreground, TColor background, const ReportTex
         FormatPattern(JustBelow(report.ratio) ? texts.justBelow : texts.ratioIs, ratioText);
 
     const Verdicts& v = report.verdicts;
-    auto verdictWord = [&](bool pass) -> const std::string& {
-        return pass ? texts.passed : texts.failed;
-    };
-    report.verdictLines = {FormatPattern(texts.resTextAA, verdictWord(v.textAA)),
-                           FormatPattern(texts.resTextAAA, verdictWord(v.textAAA)),
-                           FormatPattern(texts.resLargeTextAA, verdictWord(v.largeTextAA)),
-                           FormatPattern(texts.resLargeTextAAA, verdictWord(v.largeTextAAA))};
+    report.verdictLines = VerdictLines(v, texts);
     report.summaries = {v.textAA ? texts.summaryAA : texts.summaryFailAA,
                         v.textAAA ? texts.summaryAAA : texts.summaryFailAAA,
                         v.largeTextAA ? texts.summaryAA : texts.summaryFailAA,
