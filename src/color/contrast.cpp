@@ -18,7 +18,7 @@ double LinearChannel(int channel) {
 }
 
 double LuminanceOfLinear(double red, double green, double blue) {
-    return 0.2126 * red + 0.7152 * green + 0.0722 * blue;
+    return kLuminanceWeights[0] * red + kLuminanceWeights[1] * green + kLuminanceWeights[2] * blue;
 }
 
 double RatioOfLuminances(double a, double b) {

@@ -97,13 +97,30 @@ template <class RatioAt> PictureContrast Statistics(ConstBgrView area, const Rat
     return result;
 }
 
-double Luminance(const std::uint8_t* bgr) {
-    return TableLuminance(bgr[2], bgr[1], bgr[0]);
-}
+// Each channel's share of the luminance for every byte: a pixel's luminance in three lookups and
+// two additions, the very steps LuminanceOfLinear takes (the products made beforehand).
+class Shares {
+public:
+    // Of the pixel itself, or of the text drawn over it.
+    explicit Shares(const CssColor& over = {clBlack, 0}) {
+        const TColor color = ColorToRGB(over.color);
+        const int top[3] = {RedOf(color), GreenOf(color), BlueOf(color)};
+        UpwardRounding upward;
+        for (int c = 0; c < 3; ++c) {
+            for (int v = 0; v < 256; ++v) {
+                shares_[c][v] =
+                    kLuminanceWeights[c] * LinearChannel(OverChannel(top[c], over.alpha, v));
+            }
+        }
+    }
+    // Call under UpwardRounding.
+    double Of(const std::uint8_t* bgr) const {
+        return shares_[0][bgr[2]] + shares_[1][bgr[1]] + shares_[2][bgr[0]];
+    }
 
-double Luminance(TColor c) {
-    return TableLuminance(RedOf(c), GreenOf(c), BlueOf(c));
-}
+private:
+    std::array<std::array<double, 256>, 3> shares_;
+};
 
 // Room for a copy of the area in rows without padding, for the simulations to change; filled
 // afresh for each view, so its pages are touched once.
@@ -146,46 +163,47 @@ PictureContrast Simulated(const CssColor& text, ConstBgrView area, int type, dou
                                  static_cast<std::uint8_t>(RedOf(color))};
         const BgrView one{pixel, 1, 1, kBytesPerPixel};
         ConvertImageAtSeverity(mode, severity, one, one, never);
+        const Shares luminance;
         const double textY = [&] {
             UpwardRounding upward;
-            return Luminance(pixel);
+            return luminance.Of(pixel);
         }();
         return Statistics(area, [&](int x, int y) {
-            return RatioOfLuminances(textY, Luminance(At(seenPicture, x, y)));
+            return RatioOfLuminances(textY, luminance.Of(At(seenPicture, x, y)));
         });
+    }
+    // The text over each byte of each channel, blue, green, red as the pixels lie.
+    const TColor color = ColorToRGB(text.color);
+    const int top[3] = {BlueOf(color), GreenOf(color), RedOf(color)};
+    std::array<std::array<std::uint8_t, 256>, 3> over;
+    for (int c = 0; c < 3; ++c) {
+        for (int v = 0; v < 256; ++v) {
+            over[c][v] = static_cast<std::uint8_t>(OverChannel(top[c], text.alpha, v));
+        }
     }
     const BgrView seenText = lettering.Fill(area);
     for (int y = 0; y < area.height; ++y) {
-        for (int x = 0; x < area.width; ++x) {
-            std::uint8_t* p = seenText.Row(y) + x * kBytesPerPixel;
-            const TColor over = Over(text, ColorFromRGB(p[2], p[1], p[0]));
-            p[0] = static_cast<std::uint8_t>(BlueOf(over));
-            p[1] = static_cast<std::uint8_t>(GreenOf(over));
-            p[2] = static_cast<std::uint8_t>(RedOf(over));
+        std::uint8_t* row = seenText.Row(y);
+        for (int i = 0; i < area.width * kBytesPerPixel; ++i) {
+            row[i] = over[i % kBytesPerPixel][row[i]];
         }
     }
     ConvertImageAtSeverity(mode, severity, seenText, seenText, never);
+    const Shares luminance;
     return Statistics(area, [&](int x, int y) {
-        return RatioOfLuminances(Luminance(At(seenText, x, y)), Luminance(At(seenPicture, x, y)));
+        return RatioOfLuminances(luminance.Of(At(seenText, x, y)),
+                                 luminance.Of(At(seenPicture, x, y)));
     });
 }
 
 } // namespace
 
 PictureContrast ContrastOverPicture(const CssColor& text, ConstBgrView area) {
-    if (text.Opaque()) {
-        const double textY = [&] {
-            UpwardRounding upward;
-            return Luminance(ColorToRGB(text.color));
-        }();
-        return Statistics(area, [&](int x, int y) {
-            return RatioOfLuminances(textY, Luminance(At(area, x, y)));
-        });
-    }
+    const Shares picture;
+    const Shares lettering(text);
     return Statistics(area, [&](int x, int y) {
         const std::uint8_t* p = At(area, x, y);
-        return RatioOfLuminances(Luminance(Over(text, ColorFromRGB(p[2], p[1], p[0]))),
-                                 Luminance(p));
+        return RatioOfLuminances(lettering.Of(p), picture.Of(p));
     });
 }
 

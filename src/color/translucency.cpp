@@ -11,11 +11,6 @@
 namespace tw {
 namespace {
 
-int OverChannel(int top, int alpha, int under) {
-    // The quotient never ends in exactly one half (255 is odd), so this rounds to the nearest.
-    return (alpha * top + (255 - alpha) * under + 127) / 255;
-}
-
 // What one channel of the backdrop can do to the pair. The seen channels grow with the
 // backdrop's, so equal pairs come in runs; one state per run, with its share of each luminance
 // (the channel's weight times its linear value, as LuminanceOfLinear sums them).
@@ -27,8 +22,6 @@ struct ChannelStates {
 
 using Choice = std::array<std::size_t, 3>; // a state of each channel: one backdrop
 using Shares = std::array<const std::vector<double>*, 3>;
-
-constexpr double kWeights[3] = {0.2126, 0.7152, 0.0722};
 
 std::array<ChannelStates, 3> StatesOf(const CssColor& fg, const CssColor& bg) {
     const int shift[3] = {0, 8, 16};
@@ -50,8 +43,8 @@ std::array<ChannelStates, 3> StatesOf(const CssColor& fg, const CssColor& bg) {
             }
             lastF = seenF;
             lastB = seenB;
-            states[c].foreground.push_back(kWeights[c] * LinearChannel(seenF));
-            states[c].background.push_back(kWeights[c] * LinearChannel(seenB));
+            states[c].foreground.push_back(kLuminanceWeights[c] * LinearChannel(seenF));
+            states[c].background.push_back(kLuminanceWeights[c] * LinearChannel(seenB));
             states[c].backdrop.push_back(t);
         }
     }
@@ -152,6 +145,11 @@ TColor BackdropOf(const std::array<ChannelStates, 3>& s, const Choice& x) {
 }
 
 } // namespace
+
+int OverChannel(int top, int alpha, int under) {
+    // The quotient never ends in exactly one half (255 is odd), so this rounds to the nearest.
+    return (alpha * top + (255 - alpha) * under + 127) / 255;
+}
 
 TColor Over(const CssColor& top, TColor under) {
     const TColor t = ColorToRGB(top.color);

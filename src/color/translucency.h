@@ -9,6 +9,9 @@
 
 namespace tw {
 
+// One channel (0..255) of a colour with alpha 0..255 drawn over an opaque one.
+int OverChannel(int top, int alpha, int under);
+
 // top drawn over an opaque colour: each channel (alpha * top + (255 - alpha) * under) / 255,
 // rounded to the nearest.
 TColor Over(const CssColor& top, TColor under);

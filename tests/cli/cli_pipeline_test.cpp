@@ -262,4 +262,14 @@ TEST(CliHelp, VersionAndTheNewCommands) {
     }
 }
 
+TEST(CliHelp, ColoursTranslucencySeverityAndPictures) {
+    const CliRun run = RunCli("--help");
+    for (const char* word :
+         {"#RRGGBBAA", "rgb(", "rgba(", "hsl(", "hsla(", "transparent", "source-over",
+          "every opaque", "ratioRange", "composited", "--severity", "approximation",
+          "libDaltonLens", "protanomaly", "--over", "--area", "95 %", "opaque"}) {
+        EXPECT_NE(run.out.find(word), std::string::npos) << word;
+    }
+}
+
 } // namespace
