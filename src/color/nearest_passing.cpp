@@ -315,38 +315,50 @@ std::optional<Suggestion> NearestPassingColorBy(TColor given,
                                                 const std::function<double(TColor)>& ratioOf,
                                                 ContrastTarget target) {
     given = ColorToRGB(given) & 0xFFFFFF;
-    UpwardRounding upward;
-    const double ratio = ratioOf(given);
+    const auto judged = [&](TColor color) {
+        UpwardRounding upward;
+        return ratioOf(color);
+    };
+    const double ratio = judged(given);
     if (MeetsRatio(ratio, target)) {
         return Suggestion{given, ratio, 0, SuggestionKind::Unchanged};
     }
+    // The candidates a row at a time: judged under upward rounding, measured (CIEDE2000) as
+    // NearestPassingColor measures them, outside it.
     NearestSearch search(given);
-    const auto offerIfPassing = [&](const Channels& c) {
-        if (MeetsRatio(ratioOf(FromChannels(c)), target)) {
+    std::vector<Channels> passing;
+    const auto offerRow = [&](std::size_t size, const auto& candidate) {
+        passing.clear();
+        {
+            UpwardRounding upward;
+            for (std::size_t i = 0; i < size; ++i) {
+                const Channels c = candidate(i);
+                if (MeetsRatio(ratioOf(FromChannels(c)), target)) {
+                    passing.push_back(c);
+                }
+            }
+        }
+        for (const Channels& c : passing) {
             search.Offer(c);
         }
     };
     const HueFamily family(ChannelsOf(given));
     for (std::size_t row = 0; row < family.Rows(); ++row) {
-        for (std::size_t i = 0; i < family.RowSize(row); ++i) {
-            offerIfPassing(family.At(row, i));
-        }
+        offerRow(family.RowSize(row), [&](std::size_t i) { return family.At(row, i); });
     }
     SuggestionKind kind = SuggestionKind::SameHue;
     if (!search.Found()) {
         kind = SuggestionKind::OtherHue;
         for (int r = 0; r < 256; ++r) {
             for (int g = 0; g < 256; ++g) {
-                for (int b = 0; b < 256; ++b) {
-                    offerIfPassing({r, g, b});
-                }
+                offerRow(256, [&](std::size_t b) { return Channels{r, g, static_cast<int>(b)}; });
             }
         }
     }
     if (!search.Found()) {
         return std::nullopt;
     }
-    return Suggestion{search.Best(), ratioOf(search.Best()), search.Distance(), kind};
+    return Suggestion{search.Best(), judged(search.Best()), search.Distance(), kind};
 }
 
 PairSuggestions SuggestForPair(TColor foreground, TColor background, ContrastTarget target) {

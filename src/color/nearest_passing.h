@@ -35,7 +35,8 @@ std::optional<Suggestion> NearestPassingColor(TColor given, TColor fixed, Contra
 
 // The same search for a judgement other than the ratio against one fixed colour (a translucent
 // colour on the other side): ratioOf gives the ratio a candidate is judged by. Every tint and
-// shade is tried, and every colour when none of them passes. ratioOf runs under UpwardRounding.
+// shade is tried, and every colour when none of them passes. ratioOf runs under
+// UpwardRounding.
 std::optional<Suggestion> NearestPassingColorBy(TColor given,
                                                 const std::function<double(TColor)>& ratioOf,
                                                 ContrastTarget target);

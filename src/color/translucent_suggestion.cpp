@@ -15,7 +15,7 @@ double Luminance(TColor c) {
     return TableLuminance(RedOf(c), GreenOf(c), BlueOf(c));
 }
 
-// Called under UpwardRounding, like the judgements below.
+// Made and called under UpwardRounding, like the judgements below.
 class LowestOverBackdrops {
 public:
     explicit LowestOverBackdrops(const CssColor& background)
@@ -43,9 +43,11 @@ std::optional<Suggestion> ForegroundFor(const CssColor& foreground, const CssCol
     if (background.Opaque()) {
         return NearestPassingColor(seen, background.color, target);
     }
-    UpwardRounding upward;
-    std::optional<Suggestion> found =
-        NearestPassingColorBy(seen, LowestOverBackdrops(background), target);
+    const LowestOverBackdrops lowest = [&] {
+        UpwardRounding upward;
+        return LowestOverBackdrops(background);
+    }();
+    std::optional<Suggestion> found = NearestPassingColorBy(seen, lowest, target);
     if (found) {
         found->ratio = RatioOverBackdrops({found->color, 255}, background).lowest;
     }
