@@ -9,7 +9,6 @@
 #include "color/translucency.h"
 
 #include <array>
-#include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -50,18 +49,19 @@ JsonObject ReportJson(const Pair& pair, const ContrastReport& report,
         JsonObject composited;
         composited.Add("foreground", ColorToHex(pair.judged.seen.foreground))
             .Add("background", ColorToHex(pair.judged.seen.background));
-        if (const auto& range = pair.judged.range) {
+        const auto& range = pair.judged.range;
+        if (range) {
             composited.Add("backdrop", ColorToHex(range->lowestBackdrop));
-            json.Add("composited", composited)
-                .Add("ratioRange", JsonObject()
+        }
+        json.Add("composited", composited);
+        if (range) {
+            json.Add("ratioRange", JsonObject()
                                        .Add("lowest", range->lowest)
                                        .Add("lowestText", RatioText(range->lowest))
                                        .Add("lowestBackdrop", ColorToHex(range->lowestBackdrop))
                                        .Add("highest", range->highest)
                                        .Add("highestText", RatioText(range->highest))
                                        .Add("highestBackdrop", ColorToHex(range->highestBackdrop)));
-        } else {
-            json.Add("composited", composited);
         }
     }
     json.Add("ratio", report.ratio)

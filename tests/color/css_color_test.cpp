@@ -12,7 +12,7 @@ struct GoodCase {
     const char* hex; // CssColorToHex of the result
 };
 
-// Mostly the examples of the CSS Color specification, and each syntax in other cases.
+// Mostly the examples of CSS Color Level 4, and each syntax in other cases.
 TEST(ParseCssColor, ReadsEverySyntax) {
     const GoodCase cases[] = {
         // Hex, with and without "#" and alpha digits.
