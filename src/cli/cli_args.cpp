@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 namespace tw::cli {
 
@@ -9,8 +10,10 @@ std::string UsageText() {
     return R"usage(Usage:
   tintwise-cli contrast FOREGROUND BACKGROUND [--cvd] [CRITERION] [--format text|json]
   tintwise-cli contrast --batch FILE|- [--cvd] [CRITERION] [--format text|json]
+  tintwise-cli contrast TEXT --over PICTURE [--area X,Y,W,H] [--cvd] [CRITERION]
+               [--format text|json]
   tintwise-cli suggest FOREGROUND BACKGROUND CRITERION [--format text|json]
-  tintwise-cli simulate MODE INPUT OUTPUT
+  tintwise-cli simulate MODE INPUT OUTPUT [--severity S]
   tintwise-cli --help
   tintwise-cli --version
 
@@ -30,9 +33,18 @@ Commands:
              when it ends in .jpg or .jpeg, and as PNG when it ends in .png (a PNG keeps
              the transparency of a PNG input).
 
-Colours are hex text as the hex fields of Tintwise take them: #RRGGBB or RRGGBB, or the
-short form #RGB or RGB (#F80 is #FF8800); digits of either case. Quote a colour that
-starts with "#" in a shell.
+Colours are written as in CSS, in any case: hex #RRGGBB or #RGB (#F80 is #FF8800), with
+an alpha as #RRGGBBAA or #RGBA, the "#" optional; rgb(255 128 0), rgb(100% 50% 0% / 50%),
+rgba(255, 128, 0, 0.5); hsl(30 100% 50%), hsla(30, 100%, 50%, 0.5) (hue in deg, grad, rad
+or turn); a CSS colour name such as rebeccapurple, or transparent. Output names colours
+as #RRGGBB, and as #RRGGBBAA when they are not opaque. Quote colours in a shell; in a
+batch line a colour may hold blanks within its parentheses.
+
+Translucent colours are drawn as a browser draws them (source-over in sRGB): a translucent
+text colour is composited onto the background and judged as the result. Behind a
+translucent background anything may lie: the ratio is then a range over every opaque
+backdrop, found exactly, and the verdicts go by its lowest end. The report names the
+composited colours (over the backdrop of the lowest ratio) and the range.
 
 Criterion (contrast: the gate; suggest: the target, required):
   --level LEVEL  AA (4.5:1) or AAA (7:1) for normal text.
@@ -43,10 +55,18 @@ Criterion (contrast: the gate; suggest: the target, required):
 Options of contrast:
   --cvd          Also print the ratio as people with protanopia, deuteranopia and
                  tritanopia see the pair, one "Label-ratio line" per view.
+  --severity S   How strong the deficiency of the simulated views is, from 0 to 1
+                 (default 1, the dichromacies). Below 1 the views are named protanomaly,
+                 deuteranomaly and tritanomaly: an approximation of anomalous
+                 trichromacy that blends the colour with its dichromat simulation in
+                 linear light by S, as libDaltonLens does for severities.
   --format FMT   text (the default) or json. JSON gives the pair, the ratio (unrounded
                  and as text), whether it is just below a threshold, every verdict
                  (textAA, textAAA, largeTextAA, largeTextAAA, nonText), the three
-                 simulated pairs with their ratios and, with a criterion, "gate".
+                 simulated pairs with their ratios and, with a criterion, "gate". With
+                 a translucent colour also "composited" (and "backdrop"), with a
+                 translucent background "ratioRange" (lowest, highest and their
+                 backdrops); with --severity below 1 "severity".
   --batch FILE   Checks every pair in FILE ("-" reads standard input) and prints one
                  result per line, as text or as one JSON object a line. A line holds
                  FOREGROUND BACKGROUND, optionally followed by a comment, which is
@@ -55,9 +75,30 @@ Options of contrast:
                  read "LINE: FG on BG: RATIO; verdicts (comment)", led by PASS or FAIL
                  when a criterion is given. Every line is checked even after a bad one;
                  a line longer than 4096 characters ends the batch.
+  --over PICTURE Judges the text colour TEXT against every pixel of PICTURE (BMP, JPEG
+                 or PNG; a PNG's transparency is not looked at): the ratio that 95 % of
+                 the pixels meet, by which the verdicts and the gate go (so a few
+                 anti-aliased edges do not decide alone), the lowest ratio with the
+                 place (x,y from the top left) and colour of the first such pixel, the
+                 median and the highest. With --cvd the same for each simulated view.
+                 JSON: text, picture, width, height, area, pixels, ratio (the 95 %
+                 ratio), lowest, median, highest (each also as ...Text), worst (x, y,
+                 color), verdicts, with --cvd "simulations" (the same for each view),
+                 with a criterion "gate".
+  --area X,Y,W,H Only the pixels of that rectangle of the picture.
 
 Options of suggest:
   --format FMT   text (the default) or json.
+
+With a translucent colour, suggest judges the pair as contrast does, and its suggestions
+are opaque colours (said so; "alpha": "opaque" in JSON) that pass by the same rule: a
+text colour for the background as given, a background for the text as given. A side of
+a pair that passes already keeps its alpha ("kept").
+
+Options of simulate:
+  --severity S   For protanopia, deuteranopia and tritanopia: how strong the deficiency
+                 is, from 0 (the picture unchanged) to 1 (the default, the dichromacy);
+                 the approximation described under contrast's --severity.
 
 Option values (AA, json, Deuteranopia, ...) are read in any case. The ratio in text
 output uses the decimal separator of the environment's locale (LC_NUMERIC); JSON always
@@ -70,8 +111,17 @@ Exit status:
      batch file that cannot be read or holds a bad line, or an image file that cannot
      be read or written. The message on standard error says which.
 
-Example, a CI gate over design tokens:
-  tintwise-cli contrast --batch tokens.txt --level AA --format json
+Examples:
+  A CI gate over design tokens:
+    tintwise-cli contrast --batch tokens.txt --level AA --format json
+  Half-transparent black text on white, and black text on a half-white card:
+    tintwise-cli contrast 'rgb(0 0 0 / 50%)' white
+    tintwise-cli contrast black 'hsla(0, 0%, 100%, 0.5)' --level AA
+  A partial colour deficiency:
+    tintwise-cli contrast '#D62728' '#2CA02C' --cvd --severity 0.6
+    tintwise-cli simulate deuteranopia photo.jpg photo-d60.png --severity 0.6
+  White text over the top of a photograph:
+    tintwise-cli contrast white --over photo.jpg --area 0,0,1920,200 --level AA
 )usage";
 }
 
@@ -110,20 +160,22 @@ std::string Lowercase(std::string text) {
     return text;
 }
 
-TColor ParseColorArgument(const std::string& text) {
-    const bool hash = !text.empty() && text.front() == '#';
-    const std::string digits = text.substr(hash ? 1 : 0);
-    const bool allHex = std::all_of(digits.begin(), digits.end(),
-                                    [](unsigned char c) { return std::isxdigit(c) != 0; });
-    if (allHex && digits.size() == 3) {
-        return HexToColor(
-            std::string{digits[0], digits[0], digits[1], digits[1], digits[2], digits[2]});
+double ReadSeverity(const ParsedArgs& parsed) {
+    double severity = 1;
+    for (const auto& [name, value] : parsed.options) {
+        if (name != "--severity") {
+            continue;
+        }
+        char* end = nullptr;
+        severity = std::strtod(value.c_str(), &end);
+        const bool number =
+            !value.empty() && end == value.c_str() + value.size() &&
+            (std::isdigit(static_cast<unsigned char>(value.front())) != 0 || value.front() == '.');
+        if (!number || !(severity >= 0 && severity <= 1)) {
+            throw UsageError("--severity takes a number from 0 to 1, not: " + value);
+        }
     }
-    // The hex fields take exactly "#" and six digits; here the "#" may be left out.
-    if (!allHex || digits.size() != 6) {
-        throw EConvertError("This value is invalid hex value.: " + text);
-    }
-    return HexToColor(text);
+    return severity;
 }
 
 CriterionOptions ReadCriterionOptions(const ParsedArgs& parsed) {

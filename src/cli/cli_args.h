@@ -1,7 +1,6 @@
 #pragma once
 // Shared pieces of the command-line front end.
 
-#include "color/color_value.h"
 #include "color/contrast_target.h"
 
 #include <optional>
@@ -39,9 +38,9 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args,
 // Option values are read in any case: "aa", "Json", "Deuteranopia".
 std::string Lowercase(std::string text);
 
-// A colour as typed on the command line or in a batch file: the hex field's "#RRGGBB", or
-// "RRGGBB", or the short form "#RGB" / "RGB" (each digit doubled). Digits in either case.
-TColor ParseColorArgument(const std::string& text);
+// --severity S, a number from 0 to 1 (1 when not given): how far the simulated views go towards
+// the dichromacies.
+double ReadSeverity(const ParsedArgs& parsed);
 
 // The criterion asked for by --level, --large and --non-text; nothing when none of them is given.
 struct CriterionOptions {

@@ -1,11 +1,14 @@
 #include "cli/contrast_command.h"
 
 #include "cli/cli_args.h"
+#include "cli/contrast_options.h"
 #include "cli/json_writer.h"
+#include "cli/over_picture_command.h"
+#include "color/css_color.h"
 #include "color/report.h"
+#include "color/translucency.h"
 
 #include <array>
-#include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -14,51 +17,63 @@
 namespace tw::cli {
 namespace {
 
-constexpr const char* kSimulationKeys[] = {"protanopia", "deuteranopia", "tritanopia"};
-
-struct ContrastOptions {
-    CriterionOptions criterion;
-    bool cvd = false;
-    std::string batch; // empty: one pair from the command line
+// A pair as given, and the opaque pair it is judged by.
+struct Pair {
+    CssColor foreground;
+    CssColor background;
+    JudgedPair judged;
+    bool Opaque() const { return foreground.Opaque() && background.Opaque(); }
 };
 
-std::string DecimalSeparator() {
-    std::setlocale(LC_NUMERIC, "");
-    return std::localeconv()->decimal_point;
+Pair PairOf(const CssColor& foreground, const CssColor& background) {
+    return {foreground, background, JudgePair(foreground, background)};
 }
 
-JsonObject ReportJson(TColor foreground, TColor background, const ContrastReport& report,
-                      const std::optional<ContrastTarget>& gate) {
-    const Verdicts& v = report.verdicts;
-    JsonObject verdicts;
-    verdicts.Add("textAA", v.textAA)
-        .Add("textAAA", v.textAAA)
-        .Add("largeTextAA", v.largeTextAA)
-        .Add("largeTextAAA", v.largeTextAAA)
-        .Add("nonText", Meets(v, ContrastTarget::NonText));
+JsonObject ReportJson(const Pair& pair, const ContrastReport& report,
+                      const ContrastOptions& options) {
+    const std::optional<ContrastTarget>& gate = options.criterion.target;
     JsonObject simulations;
     for (std::size_t i = 0; i < 3; ++i) {
-        const SimulatedPair& pair = report.simulations[i];
-        simulations.Add(kSimulationKeys[i], JsonObject()
-                                                .Add("foreground", ColorToHex(pair.foreground))
-                                                .Add("background", ColorToHex(pair.background))
-                                                .Add("ratio", pair.ratio)
-                                                .Add("ratioText", RatioText(pair.ratio)));
+        const SimulatedPair& simulated = report.simulations[i];
+        simulations.Add(SimulationKeys(options.severity)[i],
+                        JsonObject()
+                            .Add("foreground", ColorToHex(simulated.foreground))
+                            .Add("background", ColorToHex(simulated.background))
+                            .Add("ratio", simulated.ratio)
+                            .Add("ratioText", RatioText(simulated.ratio)));
     }
     JsonObject json;
-    json.Add("foreground", ColorToHex(foreground))
-        .Add("background", ColorToHex(background))
-        .Add("ratio", report.ratio)
+    json.Add("foreground", CssColorToHex(pair.foreground))
+        .Add("background", CssColorToHex(pair.background));
+    if (!pair.Opaque()) {
+        JsonObject composited;
+        composited.Add("foreground", ColorToHex(pair.judged.seen.foreground))
+            .Add("background", ColorToHex(pair.judged.seen.background));
+        const auto& range = pair.judged.range;
+        if (range) {
+            composited.Add("backdrop", ColorToHex(range->lowestBackdrop));
+        }
+        json.Add("composited", composited);
+        if (range) {
+            json.Add("ratioRange", JsonObject()
+                                       .Add("lowest", range->lowest)
+                                       .Add("lowestText", RatioText(range->lowest))
+                                       .Add("lowestBackdrop", ColorToHex(range->lowestBackdrop))
+                                       .Add("highest", range->highest)
+                                       .Add("highestText", RatioText(range->highest))
+                                       .Add("highestBackdrop", ColorToHex(range->highestBackdrop)));
+        }
+    }
+    json.Add("ratio", report.ratio)
         .Add("ratioText", RatioText(report.ratio))
         .Add("justBelow", JustBelow(report.ratio))
-        .Add("verdicts", verdicts)
-        .Add("simulations", simulations);
+        .Add("verdicts", VerdictsJson(report.verdicts));
+    if (options.severity != 1) {
+        json.Add("severity", options.severity);
+    }
+    json.Add("simulations", simulations);
     if (gate) {
-        json.Add("gate", JsonObject()
-                             .Add("criterion", TargetKey(*gate))
-                             .Add("name", TargetName(*gate))
-                             .Add("minimumRatio", MinimumRatio(*gate))
-                             .Add("passes", Meets(v, *gate)));
+        json.Add("gate", GateJson(*gate, report.verdicts));
     }
     return json;
 }
@@ -67,20 +82,48 @@ int GateStatus(const ContrastReport& report, const std::optional<ContrastTarget>
     return !gate || Meets(report.verdicts, *gate) ? kExitOk : kExitFailed;
 }
 
+ContrastReport ReportOf(const Pair& pair, std::string_view decimalSeparator, double severity) {
+    return BuildReport(pair.judged.seen.foreground, pair.judged.seen.background, TextsFor(severity),
+                       decimalSeparator, severity);
+}
+
+// The report names the colours as given; the composited ones and the range follow them.
+void ShowTranslucency(const Pair& pair, const std::string& separator,
+                      std::vector<std::string>& reportLines) {
+    if (pair.Opaque()) {
+        return;
+    }
+    const ReportTexts texts;
+    reportLines[0] = texts.foreground + ":" + CssColorToHex(pair.foreground);
+    reportLines[1] = texts.background + ":" + CssColorToHex(pair.background);
+    const SeenPair& seen = pair.judged.seen;
+    std::vector<std::string> added = {"Composited:" + ColorToHex(seen.foreground) + " on " +
+                                      ColorToHex(seen.background)};
+    if (const auto& range = pair.judged.range) {
+        added[0] +=
+            " (over the backdrop " + ColorToHex(range->lowestBackdrop) + ", the lowest ratio)";
+        added.push_back("Ratio over any opaque backdrop: " + RatioText(range->lowest, separator) +
+                        " to " + RatioText(range->highest, separator) + " (highest over " +
+                        ColorToHex(range->highestBackdrop) + ")");
+    }
+    reportLines.insert(reportLines.begin() + 2, added.begin(), added.end());
+}
+
 int RunSingle(const ParsedArgs& parsed, const ContrastOptions& options) {
     if (parsed.positional.size() != 2) {
         throw UsageError("contrast needs a foreground and a background colour.");
     }
-    const TColor foreground = ParseColorArgument(parsed.positional[0]);
-    const TColor background = ParseColorArgument(parsed.positional[1]);
+    const Pair pair =
+        PairOf(ParseCssColor(parsed.positional[0]), ParseCssColor(parsed.positional[1]));
     const auto& gate = options.criterion.target;
     if (options.criterion.json) {
-        const ContrastReport report = BuildReport(foreground, background, ReportTexts{});
-        std::cout << ReportJson(foreground, background, report, gate).Text() << '\n';
+        const ContrastReport report = ReportOf(pair, ".", options.severity);
+        std::cout << ReportJson(pair, report, options).Text() << '\n';
         return GateStatus(report, gate);
     }
-    const ContrastReport report =
-        BuildReport(foreground, background, ReportTexts{}, DecimalSeparator());
+    const std::string separator = DecimalSeparator();
+    ContrastReport report = ReportOf(pair, separator, options.severity);
+    ShowTranslucency(pair, separator, report.reportLines);
     std::cout << JoinLines(report.reportLines, "\n") << '\n';
     if (options.cvd) {
         std::cout << JoinLines({report.colorBlindLines.begin(), report.colorBlindLines.end()}, "\n")
@@ -91,8 +134,7 @@ int RunSingle(const ParsedArgs& parsed, const ContrastOptions& options) {
 
 // One line of a batch file, once its comment is cut off.
 struct BatchLine {
-    TColor foreground;
-    TColor background;
+    Pair pair;
     std::string comment;
 };
 
@@ -115,6 +157,22 @@ std::string CommentText(const std::string& text) {
     return Trimmed(text.substr(marker));
 }
 
+// Where the colour at the front of text ends: at a blank, but not within the parentheses of
+// "rgb(0 0 0 / 50%)".
+std::size_t ColorEnd(const std::string& text) {
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '(') {
+            ++depth;
+        } else if (text[i] == ')' && depth > 0) {
+            --depth;
+        } else if (depth == 0 && (text[i] == ' ' || text[i] == '\t')) {
+            return i;
+        }
+    }
+    return std::string::npos;
+}
+
 // Nothing for a blank or comment line; throws for a line that is neither that nor a pair.
 std::optional<BatchLine> ParseBatchLine(const std::string& raw) {
     std::string rest = Trimmed(raw);
@@ -126,7 +184,7 @@ std::optional<BatchLine> ParseBatchLine(const std::string& raw) {
         if (rest.empty() || StartsComment(rest)) {
             throw UsageError("a line needs a foreground and a background colour.");
         }
-        const auto end = rest.find_first_of(" \t");
+        const auto end = ColorEnd(rest);
         colour = rest.substr(0, end);
         rest = end == std::string::npos ? std::string() : Trimmed(rest.substr(end));
     }
@@ -135,7 +193,7 @@ std::optional<BatchLine> ParseBatchLine(const std::string& raw) {
                          "\"# \"), not: " +
                          rest);
     }
-    return BatchLine{ParseColorArgument(colours[0]), ParseColorArgument(colours[1]),
+    return BatchLine{PairOf(ParseCssColor(colours[0]), ParseCssColor(colours[1])),
                      rest.empty() ? std::string() : CommentText(rest)};
 }
 
@@ -150,15 +208,28 @@ std::string BatchTextLine(int number, const BatchLine& line, const ContrastRepor
     if (const auto& gate = options.criterion.target) {
         out << (Meets(v, *gate) ? "PASS " : "FAIL ");
     }
-    out << number << ": " << ColorToHex(line.foreground) << " on " << ColorToHex(line.background)
-        << ": " << (JustBelow(report.ratio) ? "just below " : "")
-        << RatioText(report.ratio, separator) << "; AA " << VerdictWord(v.textAA) << ", AAA "
-        << VerdictWord(v.textAAA) << ", large AA " << VerdictWord(v.largeTextAA) << ", large AAA "
-        << VerdictWord(v.largeTextAAA) << ", non-text "
-        << VerdictWord(Meets(v, ContrastTarget::NonText));
+    const Pair& pair = line.pair;
+    out << number << ": " << CssColorToHex(pair.foreground) << " on "
+        << CssColorToHex(pair.background);
+    if (!pair.Opaque()) {
+        out << " (composited " << ColorToHex(pair.judged.seen.foreground) << " on "
+            << ColorToHex(pair.judged.seen.background);
+        if (pair.judged.range) {
+            out << " over " << ColorToHex(pair.judged.range->lowestBackdrop);
+        }
+        out << ')';
+    }
+    out << ": " << (JustBelow(report.ratio) ? "just below " : "")
+        << RatioText(report.ratio, separator);
+    if (pair.judged.range) {
+        out << " to " << RatioText(pair.judged.range->highest, separator);
+    }
+    out << "; AA " << VerdictWord(v.textAA) << ", AAA " << VerdictWord(v.textAAA) << ", large AA "
+        << VerdictWord(v.largeTextAA) << ", large AAA " << VerdictWord(v.largeTextAAA)
+        << ", non-text " << VerdictWord(Meets(v, ContrastTarget::NonText));
     if (options.cvd) {
         for (std::size_t i = 0; i < 3; ++i) {
-            out << "; " << kSimulationKeys[i] << ' '
+            out << "; " << SimulationKeys(options.severity)[i] << ' '
                 << RatioText(report.simulations[i].ratio, separator);
         }
     }
@@ -239,13 +310,13 @@ int RunBatch(const ParsedArgs& parsed, const ContrastOptions& options) {
             continue;
         }
         ++pairs;
-        const ContrastReport report = BuildReport(line->foreground, line->background, ReportTexts{},
-                                                  options.criterion.json ? "." : separator);
+        const ContrastReport report =
+            ReportOf(line->pair, options.criterion.json ? "." : separator, options.severity);
         if (GateStatus(report, gate) != kExitOk) {
             ++failing;
         }
         if (options.criterion.json) {
-            JsonObject json = ReportJson(line->foreground, line->background, report, gate);
+            JsonObject json = ReportJson(line->pair, report, options);
             json.Add("line", static_cast<double>(number));
             if (!line->comment.empty()) {
                 json.Add("comment", line->comment);
@@ -274,9 +345,11 @@ int RunBatch(const ParsedArgs& parsed, const ContrastOptions& options) {
 
 int RunContrast(const std::vector<std::string>& args) {
     const ParsedArgs parsed =
-        ParseArgs(args, {"--cvd", "--large", "--non-text"}, {"--level", "--format", "--batch"});
+        ParseArgs(args, {"--cvd", "--large", "--non-text"},
+                  {"--level", "--format", "--batch", "--severity", "--over", "--area"});
     ContrastOptions options;
     options.criterion = ReadCriterionOptions(parsed);
+    options.severity = ReadSeverity(parsed);
     for (const auto& [name, value] : parsed.options) {
         if (name == "--cvd") {
             options.cvd = true;
@@ -285,7 +358,20 @@ int RunContrast(const std::vector<std::string>& args) {
                 throw UsageError("--batch needs a file name, or - for standard input.");
             }
             options.batch = value;
+        } else if (name == "--over") {
+            if (value.empty()) {
+                throw UsageError("--over needs a picture file.");
+            }
+            options.picture = value;
+        } else if (name == "--area") {
+            options.area = value;
         }
+    }
+    if (!options.picture.empty()) {
+        return RunOverPicture(parsed.positional, options);
+    }
+    if (!options.area.empty()) {
+        throw UsageError("--area goes with --over.");
     }
     return options.batch.empty() ? RunSingle(parsed, options) : RunBatch(parsed, options);
 }

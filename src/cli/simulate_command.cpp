@@ -23,11 +23,18 @@ SimulationMode ParseMode(const std::string& name) {
 } // namespace
 
 int RunSimulate(const std::vector<std::string>& args) {
-    const ParsedArgs parsed = ParseArgs(args, {}, {});
+    const ParsedArgs parsed = ParseArgs(args, {}, {"--severity"});
     if (parsed.positional.size() != 3) {
         throw UsageError("simulate needs a mode, an input file and an output file.");
     }
     const SimulationMode mode = ParseMode(parsed.positional[0]);
+    const double severity = ReadSeverity(parsed);
+    const bool dichromacy = mode == SimulationMode::Protanopia ||
+                            mode == SimulationMode::Deuteranopia ||
+                            mode == SimulationMode::Tritanopia;
+    if (severity != 1 && !dichromacy) {
+        throw UsageError("--severity goes with protanopia, deuteranopia and tritanopia only.");
+    }
     const QString outputPath = QString::fromStdString(parsed.positional[2]);
     const ImageWriter write = WriterForExtension(outputPath);
     if (!write) {
@@ -39,7 +46,8 @@ int RunSimulate(const std::vector<std::string>& args) {
     // The picture is not needed once converted: every mode but cataracts converts it in place;
     // the box average reads around the pixel it writes and needs a second image.
     if (mode != SimulationMode::Cataracts) {
-        ConvertImage(mode, ViewOf(std::as_const(input.pixels)), ViewOf(input.pixels), never);
+        ConvertImageAtSeverity(mode, severity, ViewOf(std::as_const(input.pixels)),
+                               ViewOf(input.pixels), never);
         write(input.pixels, input.alpha, outputPath);
         return kExitOk;
     }

@@ -1,13 +1,16 @@
 #include "cli/suggest_command.h"
 
 #include "cli/cli_args.h"
+#include "cli/contrast_options.h"
 #include "cli/json_writer.h"
 #include "color/nearest_passing.h"
+#include "color/translucency.h"
+#include "color/translucent_suggestion.h"
 
 #include <algorithm>
-#include <clocale>
 #include <cstdio>
 #include <iostream>
+#include <tuple>
 
 namespace tw::cli {
 namespace {
@@ -42,10 +45,25 @@ std::string Fixed(double value, int decimals) {
     return text;
 }
 
-JsonObject SuggestionJson(const Suggestion& s) {
+// With a translucent colour in the pair: a suggestion is opaque, a side that passes keeps its
+// alpha.
+struct Translucency {
+    bool any;
+    CssColor given;
+};
+
+std::string SuggestedHex(const Suggestion& s, const Translucency& t) {
+    return t.any && s.kind == SuggestionKind::Unchanged ? CssColorToHex(t.given)
+                                                        : ColorToHex(s.color);
+}
+
+JsonObject SuggestionJson(const Suggestion& s, const Translucency& t) {
     JsonObject json;
-    json.Add("color", ColorToHex(s.color))
-        .Add("ratio", s.ratio)
+    json.Add("color", SuggestedHex(s, t));
+    if (t.any) {
+        json.Add("alpha", s.kind == SuggestionKind::Unchanged ? "kept" : "opaque");
+    }
+    json.Add("ratio", s.ratio)
         .Add("ratioText", RatioText(s.ratio))
         .Add("kind", KindKey(s.kind))
         .Add("distance", s.distance);
@@ -53,15 +71,19 @@ JsonObject SuggestionJson(const Suggestion& s) {
 }
 
 // "Foreground: #767676  4.5:1  same hue, CIEDE2000 0.37"
-std::string SuggestionLine(const char* side, const std::optional<Suggestion>& s, TColor fixed,
-                           ContrastTarget target, const std::string& separator) {
+std::string SuggestionLine(const char* side, const std::optional<Suggestion>& s,
+                           const CssColor& fixed, const Translucency& t, ContrastTarget target,
+                           const std::string& separator) {
     std::string line = std::string(side) + ": ";
     if (!s) {
         return line + "none  no colour reaches " + RatioText(MinimumRatio(target), separator) +
-               " against " + ColorToHex(fixed);
+               " against " + CssColorToHex(fixed);
     }
-    line += ColorToHex(s->color) + "  " + RatioText(s->ratio, separator) + "  " +
+    line += SuggestedHex(*s, t) + "  " + RatioText(s->ratio, separator) + "  " +
             std::string(KindText(s->kind));
+    if (t.any && s->kind != SuggestionKind::Unchanged) {
+        line += ", opaque";
+    }
     if (s->kind != SuggestionKind::Unchanged) {
         std::string distance = Fixed(s->distance, 2);
         if (const auto point = distance.find('.'); point != std::string::npos) {
@@ -87,26 +109,33 @@ int RunSuggest(const std::vector<std::string>& args) {
                          "text), or --non-text.");
     }
     const ContrastTarget target = *options.target;
-    const TColor foreground = ParseColorArgument(parsed.positional[0]);
-    const TColor background = ParseColorArgument(parsed.positional[1]);
-    const double ratio = ContrastRatio(foreground, background);
-    const PairSuggestions suggestions = SuggestForPair(foreground, background, target);
+    const CssColor foreground = ParseCssColor(parsed.positional[0]);
+    const CssColor background = ParseCssColor(parsed.positional[1]);
+    const bool translucent = !foreground.Opaque() || !background.Opaque();
+    const SeenPair seen = JudgePair(foreground, background).seen;
+    const double ratio = ContrastRatio(seen.foreground, seen.background);
+    const PairSuggestions suggestions =
+        translucent ? SuggestForTranslucentPair(foreground, background, target)
+                    : SuggestForPair(foreground.color, background.color, target);
+    const Translucency foregroundSide{translucent, foreground};
+    const Translucency backgroundSide{translucent, background};
 
     if (options.json) {
         JsonObject json;
         json.Add("criterion", TargetKey(target))
             .Add("name", TargetName(target))
             .Add("minimumRatio", MinimumRatio(target))
-            .Add("foreground", ColorToHex(foreground))
-            .Add("background", ColorToHex(background))
+            .Add("foreground", CssColorToHex(foreground))
+            .Add("background", CssColorToHex(background))
             .Add("ratio", ratio)
             .Add("ratioText", RatioText(ratio))
             .Add("passes", MeetsRatio(ratio, target));
         JsonObject found;
-        for (const auto& [key, s] : {std::pair{"foreground", suggestions.foreground},
-                                     std::pair{"background", suggestions.background}}) {
+        for (const auto& [key, s, side] :
+             {std::tuple{"foreground", suggestions.foreground, foregroundSide},
+              std::tuple{"background", suggestions.background, backgroundSide}}) {
             if (s) {
-                found.Add(key, SuggestionJson(*s));
+                found.Add(key, SuggestionJson(*s, side));
             } else {
                 found.AddNull(key);
             }
@@ -115,15 +144,16 @@ int RunSuggest(const std::vector<std::string>& args) {
         std::cout << json.Text() << '\n';
         return kExitOk;
     }
-    std::setlocale(LC_NUMERIC, "");
-    const std::string separator = std::localeconv()->decimal_point;
+    const std::string separator = DecimalSeparator();
     std::cout << TargetName(target) << " needs " << RatioText(MinimumRatio(target), separator)
-              << ": " << ColorToHex(foreground) << " on " << ColorToHex(background) << " is "
+              << ": " << CssColorToHex(foreground) << " on " << CssColorToHex(background) << " is "
               << (JustBelow(ratio) ? "just below " : "") << RatioText(ratio, separator) << ", "
               << (MeetsRatio(ratio, target) ? "passed" : "failed") << '\n'
-              << SuggestionLine("Foreground", suggestions.foreground, background, target, separator)
+              << SuggestionLine("Foreground", suggestions.foreground, background, foregroundSide,
+                                target, separator)
               << '\n'
-              << SuggestionLine("Background", suggestions.background, foreground, target, separator)
+              << SuggestionLine("Background", suggestions.background, foreground, backgroundSide,
+                                target, separator)
               << '\n';
     return kExitOk;
 }

@@ -2,6 +2,7 @@
 
 #include "color/rounding.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -17,13 +18,25 @@ double LinearChannel(int channel) {
 }
 
 double LuminanceOfLinear(double red, double green, double blue) {
-    return 0.2126 * red + 0.7152 * green + 0.0722 * blue;
+    return kLuminanceWeights[0] * red + kLuminanceWeights[1] * green + kLuminanceWeights[2] * blue;
 }
 
 double RatioOfLuminances(double a, double b) {
     const double lighter = a > b ? a : b;
     const double darker = a > b ? b : a;
     return (lighter + 0.05) / (darker + 0.05);
+}
+
+double TableLuminance(int red, int green, int blue) {
+    static const std::array<double, 256> linear = [] {
+        UpwardRounding upward;
+        std::array<double, 256> table{};
+        for (int i = 0; i < 256; ++i) {
+            table[i] = LinearChannel(i);
+        }
+        return table;
+    }();
+    return LuminanceOfLinear(linear[red], linear[green], linear[blue]);
 }
 
 namespace {

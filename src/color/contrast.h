@@ -14,8 +14,14 @@ double ContrastRatio(TColor a, TColor b);
 // The steps of ContrastRatio, for callers that test many colours against one: run under
 // UpwardRounding, they give the same bits as ContrastRatio does.
 double LinearChannel(int channel); // channel 0..255
+// The weights of red, green and blue: LuminanceOfLinear is kLuminanceWeights[0] * red +
+// kLuminanceWeights[1] * green + kLuminanceWeights[2] * blue, summed left to right.
+constexpr double kLuminanceWeights[3] = {0.2126, 0.7152, 0.0722};
 double LuminanceOfLinear(double red, double green, double blue);
 double RatioOfLuminances(double a, double b);
+// RelativeLuminance of the channels from a table of the 256 linear values, for callers that test
+// many colours; under UpwardRounding the same bits as the steps above.
+double TableLuminance(int red, int green, int blue);
 
 // All four verdicts follow from the band of the unrounded ratio: <3, <4.5, <7, >=7.
 struct Verdicts {

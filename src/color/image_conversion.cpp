@@ -1,5 +1,6 @@
 #include "color/image_conversion.h"
 
+#include "color/anomalous_trichromacy.h"
 #include "color/box_average.h"
 #include "color/dichromacy.h"
 #include "color/dichromacy_kernel.h"
@@ -186,6 +187,19 @@ bool ConvertImage(SimulationMode mode, ConstBgrView source, BgrView output,
     }
     }
     return false;
+}
+
+bool ConvertImageAtSeverity(SimulationMode mode, double severity, ConstBgrView source,
+                            BgrView output, const CancelFlag& cancel, int threads) {
+    if (severity == 1) {
+        return ConvertImage(mode, source, output, cancel, {}, threads);
+    }
+    const int type = DichromacyTypeOf(mode);
+    return ConvertRows(source.height, 1, ThreadsFor(threads, source), cancel, {}, [&] {
+        return [&](int y) {
+            AnomalousRow(type, severity, source.Row(y), output.Row(y), source.width);
+        };
+    });
 }
 
 void ConvertImageReference(SimulationMode mode, ConstBgrView source, BgrView output) {

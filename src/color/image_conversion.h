@@ -25,6 +25,12 @@ bool ConvertImage(SimulationMode mode, ConstBgrView source, BgrView output,
                   const CancelFlag& cancel, const std::function<void(int y)>& rowDone = {},
                   int threads = 0);
 
+// A dichromacy mode (protanopia, deuteranopia, tritanopia) at a severity from 0 to 1, as
+// AnomalousColor gives it. Severity 1 is ConvertImage itself, for any mode. Rows shared out as
+// there.
+bool ConvertImageAtSeverity(SimulationMode mode, double severity, ConstBgrView source,
+                            BgrView output, const CancelFlag& cancel, int threads = 0);
+
 // The same result through the per-pixel routines (DichromatPixel, GrayPixel, the byte
 // complement, BoxAveragePixel), one call per pixel. Slow; for tests and benchmarks.
 void ConvertImageReference(SimulationMode mode, ConstBgrView source, BgrView output);

@@ -50,28 +50,8 @@ int MiddleChannel(const HueRoles& roles, int low, int high) {
     return low + ((high - low) * 2 * roles.num + roles.den) / (2 * roles.den);
 }
 
-// The program's own luminance, a table lookup per channel instead of three powers: the same
-// steps under the same rounding, so the same bits.
-class Luminances {
-public:
-    Luminances() {
-        UpwardRounding upward;
-        for (int i = 0; i < 256; ++i) {
-            linear_[i] = LinearChannel(i);
-        }
-    }
-    // Call under UpwardRounding.
-    double Of(const Channels& c) const {
-        return LuminanceOfLinear(linear_[c[0]], linear_[c[1]], linear_[c[2]]);
-    }
-
-private:
-    std::array<double, 256> linear_;
-};
-
-const Luminances& ProgramLuminances() {
-    static const Luminances table;
-    return table;
+double TableLuminanceOf(const Channels& c) {
+    return TableLuminance(c[0], c[1], c[2]);
 }
 
 double LabY(const Channels& c) {
@@ -194,7 +174,6 @@ template <class Predicate> std::size_t FirstTrue(std::size_t first, std::size_t 
 // run outwards until its colours are too light or too dark to come nearer.
 std::optional<TColor> NearestOfSameHue(const Channels& given, double fixedY, ContrastTarget target,
                                        NearestSearch& search) {
-    const Luminances& table = ProgramLuminances();
     const HueFamily family(given);
     struct Run {
         std::size_t row;
@@ -206,7 +185,7 @@ std::optional<TColor> NearestOfSameHue(const Channels& given, double fixedY, Con
     for (std::size_t row = 0; row < family.Rows(); ++row) {
         const std::size_t size = family.RowSize(row);
         UpwardRounding upward;
-        const auto y = [&](std::size_t i) { return table.Of(family.At(row, i)); };
+        const auto y = [&](std::size_t i) { return TableLuminanceOf(family.At(row, i)); };
         const auto passes = [&](std::size_t i) {
             return MeetsRatio(RatioOfLuminances(y(i), fixedY), target);
         };
@@ -244,10 +223,9 @@ std::optional<TColor> NearestOfSameHue(const Channels& given, double fixedY, Con
 // passes, which leaves just the colours next to black or next to white: the walk stops at the
 // first failing colour on each channel, so it visits little more than the passing colours.
 std::optional<TColor> NearestOfAnyHue(double fixedY, ContrastTarget target, NearestSearch& search) {
-    const Luminances& table = ProgramLuminances();
     const auto passes = [&](const Channels& c) {
         UpwardRounding upward;
-        return MeetsRatio(RatioOfLuminances(table.Of(c), fixedY), target);
+        return MeetsRatio(RatioOfLuminances(TableLuminanceOf(c), fixedY), target);
     };
     // From black upwards, then from white downwards.
     for (const int start : {0, 255}) {
@@ -331,6 +309,56 @@ std::optional<Suggestion> NearestPassingColor(TColor given, TColor fixed, Contra
         return std::nullopt;
     }
     return Suggestion{*found, ContrastRatio(*found, fixed), search.Distance(), kind};
+}
+
+std::optional<Suggestion> NearestPassingColorBy(TColor given,
+                                                const std::function<double(TColor)>& ratioOf,
+                                                ContrastTarget target) {
+    given = ColorToRGB(given) & 0xFFFFFF;
+    const auto judged = [&](TColor color) {
+        UpwardRounding upward;
+        return ratioOf(color);
+    };
+    const double ratio = judged(given);
+    if (MeetsRatio(ratio, target)) {
+        return Suggestion{given, ratio, 0, SuggestionKind::Unchanged};
+    }
+    // The candidates a row at a time: judged under upward rounding, measured (CIEDE2000) as
+    // NearestPassingColor measures them, outside it.
+    NearestSearch search(given);
+    std::vector<Channels> passing;
+    const auto offerRow = [&](std::size_t size, const auto& candidate) {
+        passing.clear();
+        {
+            UpwardRounding upward;
+            for (std::size_t i = 0; i < size; ++i) {
+                const Channels c = candidate(i);
+                if (MeetsRatio(ratioOf(FromChannels(c)), target)) {
+                    passing.push_back(c);
+                }
+            }
+        }
+        for (const Channels& c : passing) {
+            search.Offer(c);
+        }
+    };
+    const HueFamily family(ChannelsOf(given));
+    for (std::size_t row = 0; row < family.Rows(); ++row) {
+        offerRow(family.RowSize(row), [&](std::size_t i) { return family.At(row, i); });
+    }
+    SuggestionKind kind = SuggestionKind::SameHue;
+    if (!search.Found()) {
+        kind = SuggestionKind::OtherHue;
+        for (int r = 0; r < 256; ++r) {
+            for (int g = 0; g < 256; ++g) {
+                offerRow(256, [&](std::size_t b) { return Channels{r, g, static_cast<int>(b)}; });
+            }
+        }
+    }
+    if (!search.Found()) {
+        return std::nullopt;
+    }
+    return Suggestion{search.Best(), judged(search.Best()), search.Distance(), kind};
 }
 
 PairSuggestions SuggestForPair(TColor foreground, TColor background, ContrastTarget target) {

@@ -12,6 +12,7 @@
 #include "color/color_value.h"
 #include "color/contrast_target.h"
 
+#include <functional>
 #include <optional>
 
 namespace tw {
@@ -31,6 +32,14 @@ struct Suggestion {
 
 // Nothing when no colour at all meets the target against fixed (7:1 against a middle grey).
 std::optional<Suggestion> NearestPassingColor(TColor given, TColor fixed, ContrastTarget target);
+
+// The same search for a judgement other than the ratio against one fixed colour (a translucent
+// colour on the other side): ratioOf gives the ratio a candidate is judged by. Every tint and
+// shade is tried, and every colour when none of them passes. ratioOf runs under
+// UpwardRounding.
+std::optional<Suggestion> NearestPassingColorBy(TColor given,
+                                                const std::function<double(TColor)>& ratioOf,
+                                                ContrastTarget target);
 
 struct PairSuggestions {
     std::optional<Suggestion> foreground; // a new foreground for the background

@@ -1,5 +1,6 @@
 #include "color/report.h"
 
+#include "color/anomalous_trichromacy.h"
 #include "color/dichromacy.h"
 
 namespace tw {
@@ -37,8 +38,18 @@ std::string JoinLines(const std::vector<std::string>& lines, std::string_view se
     return out;
 }
 
+std::array<std::string, 4> VerdictLines(const Verdicts& v, const ReportTexts& texts) {
+    auto verdictWord = [&](bool pass) -> const std::string& {
+        return pass ? texts.passed : texts.failed;
+    };
+    return {FormatPattern(texts.resTextAA, verdictWord(v.textAA)),
+            FormatPattern(texts.resTextAAA, verdictWord(v.textAAA)),
+            FormatPattern(texts.resLargeTextAA, verdictWord(v.largeTextAA)),
+            FormatPattern(texts.resLargeTextAAA, verdictWord(v.largeTextAAA))};
+}
+
 ContrastReport BuildReport(TColor foreground, TColor background, const ReportTexts& texts,
-                           std::string_view decimalSeparator) {
+                           std::string_view decimalSeparator, double severity) {
     ContrastReport report;
     report.ratio = ContrastRatio(foreground, background);
     report.verdicts = VerdictsFor(report.ratio);
@@ -47,13 +58,7 @@ ContrastReport BuildReport(TColor foreground, TColor background, const ReportTex
         FormatPattern(JustBelow(report.ratio) ? texts.justBelow : texts.ratioIs, ratioText);
 
     const Verdicts& v = report.verdicts;
-    auto verdictWord = [&](bool pass) -> const std::string& {
-        return pass ? texts.passed : texts.failed;
-    };
-    report.verdictLines = {FormatPattern(texts.resTextAA, verdictWord(v.textAA)),
-                           FormatPattern(texts.resTextAAA, verdictWord(v.textAAA)),
-                           FormatPattern(texts.resLargeTextAA, verdictWord(v.largeTextAA)),
-                           FormatPattern(texts.resLargeTextAAA, verdictWord(v.largeTextAAA))};
+    report.verdictLines = VerdictLines(v, texts);
     report.summaries = {v.textAA ? texts.summaryAA : texts.summaryFailAA,
                         v.textAAA ? texts.summaryAAA : texts.summaryFailAAA,
                         v.largeTextAA ? texts.summaryAA : texts.summaryFailAA,
@@ -67,8 +72,12 @@ ContrastReport BuildReport(TColor foreground, TColor background, const ReportTex
 
     for (int type = Protanopia; type <= Tritanopia; ++type) {
         SimulatedPair& pair = report.simulations[static_cast<std::size_t>(type)];
-        pair.foreground = DichromatColor(foreground, type);
-        pair.background = DichromatColor(background, type);
+        const auto simulate = [&](TColor color) {
+            return severity == 1 ? DichromatColor(color, type)
+                                 : AnomalousColor(color, type, severity);
+        };
+        pair.foreground = simulate(foreground);
+        pair.background = simulate(background);
         pair.ratio = ContrastRatio(pair.foreground, pair.background);
         pair.ratioLine = FormatPattern(texts.ratioIs, RatioText(pair.ratio, decimalSeparator));
     }

@@ -56,8 +56,13 @@ struct ContrastReport {
 // Replaces the first "%s" with the argument and "%%" with "%"; anything else stays as written.
 std::string FormatPattern(std::string_view pattern, std::string_view argument);
 
+// "Text passed at Level AA", ...: Text AA, Text AAA, Large text AA, Large text AAA.
+std::array<std::string, 4> VerdictLines(const Verdicts& verdicts, const ReportTexts& texts);
+
+// severity below 1 simulates anomalous trichromacy instead of the dichromacies
+// (AnomalousColor); the labels are the texts' all the same.
 ContrastReport BuildReport(TColor foreground, TColor background, const ReportTexts& texts,
-                           std::string_view decimalSeparator = ".");
+                           std::string_view decimalSeparator = ".", double severity = 1);
 
 // Joins lines with a separator, no separator after the last line.
 std::string JoinLines(const std::vector<std::string>& lines, std::string_view separator);

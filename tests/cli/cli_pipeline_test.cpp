@@ -1,47 +1,16 @@
 // The command line as scripts and CI jobs use it: JSON read back by a real parser, batch files,
 // suggestions, option values in any case, the short colour form, PNG files.
 
+#include "cli_json.h"
 #include "cli_run.h"
 
 #include <QColor>
 #include <QImage>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QString>
-
-#include <sstream>
-#include <vector>
 
 namespace {
 
 using namespace tw::test;
-
-QJsonObject ParseObject(const std::string& line) {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(line), &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << line;
-    EXPECT_TRUE(document.isObject()) << line;
-    return document.object();
-}
-
-// The value at a path of keys: At(json, {"gate", "passes"}).
-QJsonValue At(const QJsonObject& object, std::initializer_list<const char*> keys) {
-    QJsonValue value = object;
-    for (const char* key : keys) {
-        value = value.toObject().value(QLatin1String(key));
-    }
-    return value;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 TEST(CliJson, ContrastGivesEveryVerdictAndTheSimulatedRatios) {
     const CliRun run = RunCli("contrast '#777' FFFFFF --format JSON --level aa");
@@ -94,7 +63,8 @@ TEST(CliColours, ShortFormAndAnyCaseForOptionValues) {
         {"contrast 777 fff --level aa --LARGE", 2, ""}, // option names are exact
         {"contrast 595959 fff --level aAa", 0, "Foreground:#595959"},
         {"contrast '#12' fff", 2, ""},
-        {"contrast '#1234' fff", 2, ""},
+        {"contrast '#1234' fff", 0, "Foreground:#11223344"}, // the short form with alpha
+        {"contrast '#12345' fff", 2, ""},
         {"contrast '##123' fff", 2, ""},
     };
     for (const Case& c : cases) {
@@ -288,6 +258,16 @@ TEST(CliHelp, VersionAndTheNewCommands) {
     run = RunCli("--help");
     for (const char* word : {"suggest", "--batch", "--format", "json", "--non-text", "#RGB", "PNG",
                              "CIEDE2000", "--version", "any case", "comment"}) {
+        EXPECT_NE(run.out.find(word), std::string::npos) << word;
+    }
+}
+
+TEST(CliHelp, ColoursTranslucencySeverityAndPictures) {
+    const CliRun run = RunCli("--help");
+    for (const char* word :
+         {"#RRGGBBAA", "rgb(", "rgba(", "hsl(", "hsla(", "transparent", "source-over",
+          "every opaque", "ratioRange", "composited", "--severity", "approximation",
+          "libDaltonLens", "protanomaly", "--over", "--area", "95 %", "opaque"}) {
         EXPECT_NE(run.out.find(word), std::string::npos) << word;
     }
 }

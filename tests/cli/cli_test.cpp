@@ -1,6 +1,9 @@
 // Runs the real tintwise-cli binary and checks what a script would see.
 
+#include "bmp_fixtures.h"
+#include "cli_json.h"
 #include "cli_run.h"
+#include "color/anomalous_trichromacy.h"
 #include "color/image_conversion.h"
 
 #include <array>
@@ -74,47 +77,6 @@ TEST(CliContrast, BadInputExitsTwoWithAMessage) {
         EXPECT_EQ(run.out, "") << c.args;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << ": " << run.err;
     }
-}
-
-// A 24-bit BMP file of 2 x 2 pixels, rows bottom-up and padded to 8 bytes, at 100 dpi as Qt
-// writes it.
-std::string TwoByTwoBmp(const std::array<std::uint8_t, 12>& bgrTopDown) {
-    const auto le32 = [](std::uint32_t v) {
-        return std::string{static_cast<char>(v), static_cast<char>(v >> 8),
-                           static_cast<char>(v >> 16), static_cast<char>(v >> 24)};
-    };
-    std::string bmp = "BM" + le32(70) + le32(0) + le32(54);
-    bmp += le32(40) + le32(2) + le32(2) + std::string("\x01\x00\x18\x00", 4) + le32(0) + le32(16) +
-           le32(3937) + le32(3937) + le32(0) + le32(0);
-    for (int row : {1, 0}) {
-        bmp.append(reinterpret_cast<const char*>(bgrTopDown.data()) + row * 6, 6);
-        bmp.append(2, '\0');
-    }
-    return bmp;
-}
-
-// A 24-bit bottom-up BMP, every pixel mid grey (rows of a multiple of four bytes).
-std::string GreyBmp(std::uint32_t width, std::uint32_t height) {
-    const auto le32 = [](std::uint32_t v) {
-        return std::string{static_cast<char>(v), static_cast<char>(v >> 8),
-                           static_cast<char>(v >> 16), static_cast<char>(v >> 24)};
-    };
-    const std::uint32_t rowBytes = (width * 3 + 3) / 4 * 4;
-    std::string bmp = "BM" + le32(54 + rowBytes * height) + le32(0) + le32(54);
-    bmp += le32(40) + le32(width) + le32(height) + std::string("\x01\x00\x18\x00", 4) + le32(0) +
-           le32(rowBytes * height) + le32(3937) + le32(3937) + le32(0) + le32(0);
-    return bmp + std::string(rowBytes * height, '\x80');
-}
-
-// The same with pixels that no image format compresses much.
-std::string NoisyBmp(std::uint32_t width, std::uint32_t height) {
-    std::string bmp = GreyBmp(width, height);
-    std::uint32_t state = 12345;
-    for (std::size_t i = 54; i < bmp.size(); ++i) {
-        state = state * 1664525U + 1013904223U;
-        bmp[i] = static_cast<char>(state >> 24);
-    }
-    return bmp;
 }
 
 TEST(CliSimulate, WritesTheConvertedImageInTheFormatOfTheOutputName) {
@@ -211,17 +173,6 @@ TEST(CliHelp, DocumentsCommandsAndOptions) {
 
 } // namespace
 
-// The rows of a 24-bit bottom-up BMP with a 54-byte header, top row first, without padding.
-std::string PixelsOfBmp(const std::string& bmp, int width, int height) {
-    const auto rowBytes = static_cast<std::size_t>((width * 3 + 3) / 4 * 4);
-    std::string pixels;
-    for (int y = height - 1; y >= 0; --y) {
-        pixels += bmp.substr(54 + rowBytes * static_cast<std::size_t>(y),
-                             static_cast<std::size_t>(width) * 3);
-    }
-    return pixels;
-}
-
 // Every mode converts the picture as the per-pixel routines do, whether the program converts
 // it in place or into an image of its own, and writes the BMP headers as it read them.
 TEST(CliSimulate, EveryModeGivesThePerPixelResult) {
@@ -246,4 +197,80 @@ TEST(CliSimulate, EveryModeGivesThePerPixelResult) {
         EXPECT_EQ(output.size(), input.size()) << name;
         EXPECT_TRUE(PixelsOfBmp(output, kWidth, kHeight) == expected) << name;
     }
+}
+
+// A partial deficiency: severity 1 is the dichromacy as before, 0 the picture itself, and
+// between them what the per-colour blend gives.
+TEST(CliSimulate, SeverityBlendsTheDichromacyWithThePicture) {
+    const std::string dir = ScratchDir();
+    constexpr int kWidth = 23, kHeight = 11;
+    const std::string input = NoisyBmp(kWidth, kHeight);
+    WriteFile(dir + "severity.bmp", input);
+    std::string pixels = PixelsOfBmp(input, kWidth, kHeight);
+    std::string dichromat(pixels.size(), '\0');
+    tw::ConvertImageReference(
+        tw::SimulationMode::Deuteranopia,
+        {reinterpret_cast<std::uint8_t*>(pixels.data()), kWidth, kHeight, kWidth * 3},
+        {reinterpret_cast<std::uint8_t*>(dichromat.data()), kWidth, kHeight, kWidth * 3});
+    std::string blended = pixels;
+    for (std::size_t i = 0; i < blended.size(); i += 3) {
+        const auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(pixels[i + k]); };
+        const tw::TColor seen =
+            tw::AnomalousColor(tw::ColorFromRGB(byte(2), byte(1), byte(0)), 1, 0.6);
+        blended[i] = static_cast<char>(tw::BlueOf(seen));
+        blended[i + 1] = static_cast<char>(tw::GreenOf(seen));
+        blended[i + 2] = static_cast<char>(tw::RedOf(seen));
+    }
+    const std::pair<const char*, const std::string*> cases[] = {
+        {"1", &dichromat}, {"0", &pixels}, {"0.6", &blended}, {".6", &blended}};
+    for (const auto& [severity, expected] : cases) {
+        const CliRun run = RunCli("simulate deuteranopia " + dir + "severity.bmp " + dir +
+                                  "out.bmp --severity " + severity);
+        ASSERT_EQ(run.status, 0) << severity << ": " << run.err;
+        EXPECT_TRUE(PixelsOfBmp(ReadFile(dir + "out.bmp"), kWidth, kHeight) == *expected)
+            << severity;
+    }
+    for (const char* bad : {"1.5", "-0.1", "abc", "nan", "0.5x", "' '"}) {
+        const CliRun run = RunCli("simulate deuteranopia " + dir + "severity.bmp " + dir +
+                                  "out.bmp --severity " + bad);
+        EXPECT_EQ(run.status, 2) << bad;
+        EXPECT_NE(run.err.find("--severity takes a number from 0 to 1"), std::string::npos)
+            << bad << ": " << run.err;
+    }
+    const CliRun other =
+        RunCli("simulate grayscale " + dir + "severity.bmp " + dir + "out.bmp --severity 0.5");
+    EXPECT_EQ(other.status, 2);
+    EXPECT_NE(other.err.find("protanopia, deuteranopia and tritanopia only"), std::string::npos);
+}
+
+TEST(CliContrast, SeverityNamesTheAnomaliesAndOneChangesNothing) {
+    const CliRun plain = RunCli("contrast 777 fff --cvd");
+    EXPECT_EQ(RunCli("contrast 777 fff --cvd --severity 1").out, plain.out);
+    EXPECT_EQ(RunCli("contrast 777 fff --format json --severity 1.0").out,
+              RunCli("contrast 777 fff --format json").out);
+
+    const CliRun run = RunCli("contrast red green --cvd --severity 0.6");
+    EXPECT_EQ(run.status, 0) << run.err;
+    for (const char* label : {"\nProtanomaly-The contrast ratio is: 1.0:1\n",
+                              "\nDeuteranomaly-The contrast ratio is: 1.7:1\n",
+                              "\nTritanomaly-The contrast ratio is: 1.4:1\n"}) {
+        EXPECT_NE(run.out.find(label), std::string::npos) << label << run.out;
+    }
+    EXPECT_EQ(run.out.find("Protanopia"), std::string::npos);
+
+    const CliRun none = RunCli("contrast red green --cvd --severity 0");
+    EXPECT_NE(none.out.find("\nProtanomaly-The contrast ratio is: 1.3:1\n"), std::string::npos)
+        << "severity 0 sees the pair as it is";
+
+    const QJsonObject json =
+        ParseObject(RunCli("contrast red green --format json --severity 0.6").out);
+    EXPECT_EQ(json["severity"].toDouble(), 0.6);
+    EXPECT_EQ(At(json, {"simulations", "deuteranomaly", "ratioText"}).toString(), "1.7:1");
+    EXPECT_FALSE(At(json, {"simulations"}).toObject().contains("deuteranopia"));
+
+    const std::string file = ScratchDir() + "severity.txt";
+    WriteFile(file, "red green\n");
+    EXPECT_EQ(RunCli("contrast --batch " + file + " --cvd --severity 0.6").out,
+              "1: #FF0000 on #008000: 1.3:1; AA fail, AAA fail, large AA fail, large AAA fail, "
+              "non-text fail; protanomaly 1.0:1; deuteranomaly 1.7:1; tritanomaly 1.4:1\n");
 }

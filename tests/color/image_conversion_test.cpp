@@ -1,3 +1,4 @@
+#include "color/anomalous_trichromacy.h"
 #include "color/box_average.h"
 #include "color/image_conversion.h"
 #include "support/bgr_test_image.h"
@@ -17,6 +18,35 @@ using test::kNeverCancel;
 using test::RandomImage;
 using test::SamePixels;
 using test::TestImage;
+
+// The rows give what the per-colour routine gives, on any number of threads and in place.
+TEST(ConvertImageAtSeverity, EqualsAnomalousColorPixelByPixel) {
+    const TestImage source = RandomImage(61, 37, 5, 7);
+    for (SimulationMode mode :
+         {SimulationMode::Protanopia, SimulationMode::Deuteranopia, SimulationMode::Tritanopia}) {
+        for (double severity : {0.1, 0.6, 0.95}) {
+            SCOPED_TRACE(testing::Message() << SimulationModeName(mode) << " at " << severity);
+            TestImage expected = source;
+            for (int y = 0; y < source.height; ++y) {
+                for (int x = 0; x < source.width; ++x) {
+                    std::uint8_t* p = expected.Pixel(x, y);
+                    const TColor seen = AnomalousColor(ColorFromRGB(p[2], p[1], p[0]),
+                                                       static_cast<int>(mode) - 1, severity);
+                    p[0] = static_cast<std::uint8_t>(BlueOf(seen));
+                    p[1] = static_cast<std::uint8_t>(GreenOf(seen));
+                    p[2] = static_cast<std::uint8_t>(RedOf(seen));
+                }
+            }
+            for (int threads : {1, 3}) {
+                TestImage actual = source;
+                EXPECT_TRUE(ConvertImageAtSeverity(mode, severity, actual.View(), actual.View(),
+                                                   kNeverCancel, threads));
+                TestImage copy = source;
+                EXPECT_TRUE(SamePixels(expected, actual, copy));
+            }
+        }
+    }
+}
 
 TEST(ConvertImage, KnownGreysAndComplements) {
     struct Case {
