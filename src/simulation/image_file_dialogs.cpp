@@ -2,7 +2,7 @@
 
 #include "image_files/image_file.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -79,7 +79,12 @@ QString RunImageFileDialog(QFileDialog* dialog, const QString& shownFile) {
     // A window does not take its owner's font by itself; the chosen font reaches it here.
     if (QWidget* owner = dialog->parentWidget())
         dialog->setFont(owner->window()->font());
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    const int result = dialog->exec();
+    // The name field's completion list can outlive the dialog, open over the window, and take
+    // the user's next click.
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    if (result != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
     const QString chosen = dialog->selectedFiles().constFirst();
     LastFolder() = QFileInfo(chosen).absolutePath();

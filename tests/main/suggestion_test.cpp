@@ -222,8 +222,9 @@ TEST_F(SuggestionTest, EveryRatioHasTheUsersDecimalSeparator) {
         for (const QString& text : texts) {
             for (const QRegularExpressionMatch& m : ratio.globalMatch(text)) {
                 ++ratios;
-                if (m.hasCaptured(1))
+                if (m.hasCaptured(1)) {
                     EXPECT_EQ(m.captured(1), separator) << text.toStdString();
+                }
             }
         }
         EXPECT_EQ(ratios, 6); // two headings, four buttons

@@ -14,7 +14,8 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
-from atspi_harness import App, check, key, run, states, wait_for, walk  # noqa: E402
+from atspi_harness import (App, centre, check, click_at, key, run, states, wait_for,  # noqa: E402
+                           walk)
 from desktop import Picture, write_settings, xdotool  # noqa: E402
 
 import pyatspi  # noqa: E402
@@ -72,19 +73,25 @@ def type_into_field(app, window, path):
     key("Return")
 
 
+def shown_dialog(app):
+    return next((d for d in app.find_all("Open", "dialog") if "showing" in states(d)), None)
+
+
 def choose_in_dialog(app, window, path):
-    window.queryComponent().grabFocus()
-    key("alt+b")  # Browse
-    dialog = app.find("Open", "dialog")
+    # A click, as the user's: a completion list left open over the window would take it.
+    click_at(*centre(app.find("Browse", "push button", within=window)))
+    dialog = wait_for(lambda: shown_dialog(app), "the open dialog")
     # The dialog starts where the shown picture is, and its first filter shows every picture.
     names = wait_for(lambda: (lambda seen: seen if all(n in seen for n, *_ in FIXTURES)
                               else None)({a.name for a in walk(dialog)}),
                      "the three pictures in the dialog's list")
     check(all(name in names for name, *_ in FIXTURES), f"the dialog lists {sorted(names)}")
+    # To the name field by its access key ("File &name:"); it keeps the last choice, which the
+    # new name replaces.
+    key("alt+n", "ctrl+a")
     xdotool("type", "--delay", "10", path)
     key("Return")
-    wait_for(lambda: not [d for d in app.find_all("Open", "dialog") if "showing" in states(d)],
-             "the dialog to close")
+    wait_for(lambda: not shown_dialog(app), "the dialog to close")
 
 
 def test_every_picture_opens_by_name_and_by_dialog():
