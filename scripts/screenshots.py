@@ -166,7 +166,11 @@ def every_window_shots(program, folder):
                 xdotool("windowactivate", "--sync", main_window())
                 xdotool("key", "F9")
                 app.find("Colour palette", "dialog")
-                capture(f"{prefix}-palette.png", window=window_named("Colour palette"))
+                # The popup has no frame nor title: the part of the screen around it.
+                geometry = dict(line.split("=", 1) for line in
+                                xdotool("getwindowgeometry", "--shell", main_window()).split())
+                capture(f"{prefix}-palette.png",
+                        crop=f"{500 * factor}x{480 * factor}+{geometry['X']}+{geometry['Y']}")
                 xdotool("key", "Escape")
 
             shoot(program, folder, False, steps, points, language)

@@ -120,7 +120,9 @@ void TfrmIMGConvert::ResizeCtrls() {
     edtFileName->setFixedHeight(editHeight);
     btnBrowse->setFixedSize(std::max(widthOf(btnBrowse->text()) + 5, btnBrowse->sizeHint().width()),
                             editHeight);
-    cmbSimu->setFixedWidth(ScaledLogicalLength(*this, 150, ScaleX, Dx));
+    // Never narrower than its longest simulation's name in the window's font.
+    cmbSimu->setFixedWidth(
+        std::max(ScaledLogicalLength(*this, 150, ScaleX, Dx), cmbSimu->sizeHint().width()));
     const int m = std::max({widthOf(btnPreview->text()), widthOf(btnSave->text()),
                             btnPreview->sizeHint().width(), btnSave->sizeHint().width()});
     for (QPushButton* button : {btnPreview, btnSave})

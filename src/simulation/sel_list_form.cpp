@@ -210,7 +210,9 @@ void TfrmSelList::ResizeCtrls() {
     const int h = RoundValue(metrics.height());
 
     ComboBox1->setFixedWidth(ScaledLogicalLength(*this, kWindowListWidth, ScaleX, Dx));
-    ComboBox2->setFixedWidth(ScaledLogicalLength(*this, 150, ScaleX, Dx));
+    // Never narrower than its longest simulation's name in the window's font.
+    ComboBox2->setFixedWidth(
+        std::max(ScaledLogicalLength(*this, 150, ScaleX, Dx), ComboBox2->sizeHint().width()));
     const int comboHeight = std::max(ComboBox1->sizeHint().height(), h + 2);
     ComboBox1->setFixedHeight(comboHeight);
     ComboBox2->setFixedHeight(comboHeight);

@@ -97,18 +97,26 @@ def walk_children(accessible):
             yield child
 
 
-def layout_problems(what, points, window, texts=None):
+def layout_problems(what, points, window, texts=None, drawn=lambda caption: True):
     """What is cut, overlapped or out of place in window; with texts (the language's
     translations), its group boxes too: each inside its window, apart from the others, wide
-    enough for its caption, and with its controls below the caption."""
+    enough for its caption, and with its controls below the caption. drawn tells the captions
+    the window draws from names it only gives screen readers."""
     groups = [] if texts is not None else None
     controls = shown_controls(window, groups)
     problems = []
     captioned = [(c, b, CAPTIONED[c.getRoleName()], caption_of(c)) for c, b, _ in controls
                  if c.getRoleName() in CAPTIONED]
-    captioned = [entry for entry in captioned if entry[3]]
-    for (control, shown, kind, caption), (width, height) in zip(
-            captioned, needs(points, [(kind, caption) for _, _, kind, caption in captioned])):
+    captioned = [entry for entry in captioned if entry[3] and drawn(entry[3])]
+    measured = needs(points, [(kind, caption) for _, _, kind, caption in captioned])
+    # A label of several lines wraps its text: it needs the lines at its width.
+    wrapped = [i for i, ((_, shown, kind, _), (width, height))
+               in enumerate(zip(captioned, measured))
+               if kind == "label" and shown[2] < width and shown[3] >= 2 * height]
+    for i, need in zip(wrapped, needs(points, [(f"wrapped:{captioned[i][1][2]}", captioned[i][3])
+                                               for i in wrapped])):
+        measured[i] = need
+    for (control, shown, kind, caption), (width, height) in zip(captioned, measured):
         if shown[2] < width or shown[3] < height:
             problems.append(f"{kind} {caption!r} is {shown[2]} x {shown[3]}, "
                             f"needs {width} x {height}")
@@ -195,17 +203,25 @@ def other_window_problems(app, language, points):
     def menu_keys(menu, item):
         return [f"alt+{mnemonic(texts[menu])}", mnemonic(texts[item])]
 
+    def everything(caption):
+        return True
+
+    def dialog_button_only(caption):
+        # The swatches name their colours for screen readers only.
+        return caption.replace("&", "") == texts["other"].replace("&", "")
+
     windows = [
-        (texts["wnd_list"], ["ctrl+i"], ["alt+F4"]),
-        (texts["wnd_imgsel"], menu_keys("image", "Select_image"), ["alt+F4"]),
-        ("Colour palette", ["F9"], ["Escape"]),
-        (texts["suggest_title"], ["ctrl+g"], ["Escape"]),
-        (texts["aboutwnd"], menu_keys("help", "about"), ["Return"]),
+        (texts["wnd_list"], ["ctrl+i"], ["alt+F4"], everything),
+        (texts["wnd_imgsel"], menu_keys("image", "Select_image"), ["alt+F4"], everything),
+        ("Colour palette", ["F9"], ["Escape"], dialog_button_only),
+        (texts["suggest_title"], ["ctrl+g"], ["Escape"], everything),
+        (texts["aboutwnd"], menu_keys("help", "about"), ["Return"], everything),
     ]
     problems = []
-    for title, open_keys, close_keys in windows:
+    for title, open_keys, close_keys, drawn in windows:
         window = opened(app, title, open_keys)
-        problems += layout_problems(f"{language} at {points} pt, {title}", points, window, texts)
+        problems += layout_problems(f"{language} at {points} pt, {title}", points, window, texts,
+                                    drawn)
         closed(app, window, title, close_keys)
     return problems
 

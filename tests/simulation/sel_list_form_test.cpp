@@ -91,6 +91,8 @@ void ExpectGroupsHoldTheirControls(TfrmSelList& window) {
         }
     }
     EXPECT_LT(window.gbWndList->geometry().right(), window.gbSimulation->x());
+    // The simulation list shows its longest name whole.
+    EXPECT_GE(window.ComboBox2->width(), window.ComboBox2->sizeHint().width());
 }
 
 class WindowListWindow : public ::testing::Test {
