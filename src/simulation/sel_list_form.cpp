@@ -91,6 +91,8 @@ void TfrmSelList::CreateControls() {
     simulationRow->addWidget(btnSave);
     simulationRow->addWidget(btnPreview);
     auto* stripRow = new QHBoxLayout(strip);
+    // The strip scrolls rather than squeeze its groups when the window is narrow.
+    stripRow->setSizeConstraint(QLayout::SetMinimumSize);
     stripRow->setContentsMargins(4, 0, 4, 0);
     stripRow->addWidget(gbWndList);
     stripRow->addWidget(gbSimulation);

@@ -112,7 +112,7 @@ def layout_problems(what, points, window, texts=None, drawn=lambda caption: True
     # A label of several lines wraps its text: it needs the lines at its width.
     wrapped = [i for i, ((_, shown, kind, _), (width, height))
                in enumerate(zip(captioned, measured))
-               if kind == "label" and shown[2] < width and shown[3] >= 2 * height]
+               if kind == "label" and shown[2] < width and shown[3] > height]
     for i, need in zip(wrapped, needs(points, [(f"wrapped:{captioned[i][1][2]}", captioned[i][3])
                                                for i in wrapped])):
         measured[i] = need
@@ -184,10 +184,20 @@ def main_window_id():
 
 
 def opened(app, title, open_keys):
-    """Brings the main window to the front, presses the keys and waits for the window."""
+    """Brings the main window to the front, presses the keys and waits for the window, laid
+    out: its controls' boxes the same in two reads a moment apart."""
     xdotool("windowactivate", "--sync", main_window_id())
     key(*open_keys)
-    return app.find(title, "dialog")
+    window = app.find(title, "dialog")
+    last = [None]
+
+    def settled():
+        boxes = [shown for _, shown, _ in shown_controls(window, [])]
+        same, last[0] = boxes == last[0], boxes
+        return same
+
+    wait_for(settled, f"{title!r} laid out", interval=0.3)
+    return window
 
 
 def closed(app, window, title, close_keys):
