@@ -49,13 +49,12 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFixedHeight(33);
     BitBtn1 = new QPushButton(GetTranslation(QStringLiteral("ok"), QStringLiteral("OK")), Panel1);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setMinimumSize(73, 25);
     BitBtn1->setDefault(true);
+    // The style's margins around the button, not the edge of the window.
     auto* buttonLayout = new QHBoxLayout(Panel1);
-    buttonLayout->setContentsMargins(0, 4, 1, 4);
     buttonLayout->addStretch();
     buttonLayout->addWidget(BitBtn1);
 

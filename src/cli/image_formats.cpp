@@ -7,63 +7,13 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QImageWriter>
-
-#include <algorithm>
-#include <span>
 
 namespace tw::cli {
 namespace {
 
-const QByteArray kPngSignature("\x89PNG\r\n\x1A\n", 8);
-
 std::string Quoted(const QString& path) {
     return "\"" + QDir::toNativeSeparators(path).toStdString() + "\"";
-}
-
-// Only a regular file is opened: a pipe or a device could hang or never end.
-QByteArray ReadWholeFile(const QString& path) {
-    const platform::ReadResult read = platform::ReadRegularFile(path, kMaxImageFileBytes);
-    if (read.tooLarge) {
-        throw ImageError("Cannot read " + Quoted(path) + ": The file is larger than 1 GiB.");
-    }
-    if (!read.error.isEmpty()) {
-        throw ImageError("Cannot read " + Quoted(path) + ": " + read.error.toStdString());
-    }
-    return read.bytes;
-}
-
-InputImage ReadPng(const QString& path, QByteArray bytes) {
-    const auto fail = [&path](const std::string& reason) {
-        throw ImageError("Cannot read " + Quoted(path) + ": " + reason);
-    };
-    QBuffer source(&bytes);
-    source.open(QIODevice::ReadOnly);
-    QImageReader reader(&source, "png");
-    reader.setAutoTransform(false);
-    try {
-        CheckImageSize(reader.size());
-    } catch (const ImageError& e) {
-        fail(e.what());
-    }
-    // The size is checked above; the decoder's own, smaller limit would refuse what BMP and
-    // JPEG files of the same size may hold.
-    QImageReader::setAllocationLimit(static_cast<int>(kMaxImagePixels * 4 / (1024 * 1024)));
-    QImage image = reader.read();
-    if (image.isNull()) {
-        fail(reader.errorString().toStdString() + ".");
-    }
-    InputImage input;
-    if (image.hasAlphaChannel()) {
-        image.convertTo(QImage::Format_ARGB32);
-        input.alpha = image.convertToFormat(QImage::Format_Alpha8);
-    }
-    input.pixels = image.convertToFormat(QImage::Format_BGR888);
-    if (input.pixels.isNull() || (image.hasAlphaChannel() && input.alpha.isNull())) {
-        fail("There is not enough memory for the image.");
-    }
-    return input;
 }
 
 void WriteBmp(const QImage& pixels, const QImage&, const QString& path) {
@@ -103,28 +53,20 @@ void WritePng(const QImage& pixels, const QImage& alpha, const QString& path) {
 } // namespace
 
 InputImage ReadInputImage(const QString& path) {
-    // Only the first bytes tell the format: a BMP is read from the file row by row, never whole.
-    QByteArray start(kPngSignature.size(), '\0');
-    {
-        platform::RegularFileReader file(path);
-        const std::span<char> piece(start.data(),
-                                    std::min<std::size_t>(static_cast<std::size_t>(start.size()),
-                                                          static_cast<std::size_t>(file.Size())));
-        if (file.Error().isEmpty() && file.ReadAt(0, std::span(&piece, 1))) {
-            start.truncate(static_cast<qsizetype>(piece.size()));
-        } else {
-            start.clear();
+    QImage image = ReadPictureFile(path);
+    InputImage input;
+    if (image.hasAlphaChannel()) {
+        input.alpha = image.convertToFormat(QImage::Format_Alpha8);
+        input.pixels = image.convertToFormat(QImage::Format_BGR888);
+        if (input.pixels.isNull() || input.alpha.isNull()) {
+            throw ImageError("Cannot read " + Quoted(path) +
+                                 ": There is not enough memory for the image.",
+                             ImageFailure::TooLarge);
         }
+    } else {
+        input.pixels = std::move(image);
     }
-    if (start.startsWith(kPngSignature)) {
-        return ReadPng(path, ReadWholeFile(path));
-    }
-    if (!start.isEmpty() && !start.startsWith("BM") && !start.startsWith("\xFF\xD8")) {
-        throw ImageError("Cannot read " + Quoted(path) +
-                         ": The file is neither a BMP, a JPEG nor a PNG image.");
-    }
-    // Empty files, and files that cannot be opened, get the reader's own message.
-    return {ReadImageFile(path), {}};
+    return input;
 }
 
 ImageWriter WriterForExtension(const QString& path) {

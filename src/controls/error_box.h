@@ -9,4 +9,8 @@ namespace tw {
 
 void ShowErrorBox(QWidget* parent, const QString& message);
 
+// A short reason in the language of the translation file, with the technical details (in
+// English, as the system and the libraries give them) behind the box's Details button.
+void ShowErrorBox(QWidget* parent, const QString& reason, const QString& details);
+
 } // namespace tw

@@ -15,6 +15,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <algorithm>
 
 namespace tw {
@@ -26,6 +27,10 @@ constexpr int kCell = 21;
 constexpr int kMargin = 5;
 constexpr int kButtonSize = 20;
 constexpr int kShadeTop = 160;
+// The dialog button's designed size, and the room beside and below it when it grows.
+constexpr QSize kOtherButtonSize(62, 41);
+constexpr int kOtherButtonMargin = 3;
+constexpr int kCaptionAir = 2;
 
 // The button stands for the colour, keeps it under the mouse and names it in its hint and,
 // for listeners, by name and hex; kind is "Tint" or "Shade" for the buttons of the current
@@ -58,7 +63,6 @@ TJColorPickFrm2::TJColorPickFrm2()
     setAccessibleName(QStringLiteral("Colour palette"));
     setAutoFillBackground(true);
     SetBackground(clBlack);
-    setFixedSize(kClientSize);
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
                 if (state != Qt::ApplicationActive) {
@@ -87,9 +91,24 @@ TJColorPickFrm2::TJColorPickFrm2()
 
     BtnOther = new QPushButton(this);
     BtnOther->setAutoDefault(true);
-    const QRect lastTint = arBtns2[4]->geometry();
-    BtnOther->setGeometry(lastTint.x() + lastTint.width() + 1, kShadeTop, 62, 41);
+    FitOtherButton();
     connect(BtnOther, &QPushButton::clicked, this, &TJColorPickFrm2::BtnOtherClick);
+}
+
+void TJColorPickFrm2::FitOtherButton() {
+    const QRect lastTint = arBtns2[4]->geometry();
+    // The caption inside the style's frame and a little air; the style's wider minimum of a
+    // button would leave the designed size where the caption fits it.
+    const int pad =
+        2 * (style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, BtnOther) + kCaptionAir);
+    const QSize need =
+        (BtnOther->fontMetrics().size(Qt::TextShowMnemonic, BtnOther->text()) + QSize(pad, pad))
+            .expandedTo(kOtherButtonSize);
+    BtnOther->setGeometry(lastTint.x() + lastTint.width() + 1, kShadeTop, need.width(),
+                          need.height());
+    setFixedSize(
+        kClientSize.expandedTo(QSize(BtnOther->geometry().right() + 1 + kOtherButtonMargin,
+                                     BtnOther->geometry().bottom() + 1 + kOtherButtonMargin)));
 }
 
 // Made in tab order: the 56 palette buttons, the tints and shades, then the dialog button.
@@ -127,6 +146,7 @@ void TJColorPickFrm2::SetBackground(TColor color) {
 
 void TJColorPickFrm2::SetOtherCaption(const QString& caption) {
     BtnOther->setText(caption);
+    FitOtherButton();
 }
 
 void TJColorPickFrm2::ShowAt(QRect anchor, QScreen* screen) {
@@ -177,6 +197,8 @@ void TJColorPickFrm2::BtnOtherClick() {
 
 void TJColorPickFrm2::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange && BtnOther)
+        FitOtherButton();
     if (event->type() != QEvent::ActivationChange || FDlgOpen)
         return;
     if (isActiveWindow())

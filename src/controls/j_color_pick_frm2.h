@@ -56,6 +56,9 @@ protected:
 private:
     TJColorPickFrm2();
     TAccClrBtn* MakeColorButton(QRect bounds);
+    // The dialog button grows to show its caption whole in the popup's font, and the popup
+    // around it.
+    void FitOtherButton();
     void Choose(TColor color);
     void Close();
     void BtnOtherClick();

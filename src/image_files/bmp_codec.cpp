@@ -47,7 +47,7 @@ BmpHeader ParseHeader(const QByteArray& bytes) {
     constexpr int kCoreHeaderEnd = 26;
     constexpr int kInfoHeaderEnd = 54;
     if (!bytes.startsWith("BM")) {
-        throw ImageError("The file is not a BMP image.");
+        throw ImageError("The file is not a BMP image.", ImageFailure::NotPicture);
     }
     if (bytes.size() < kCoreHeaderEnd) {
         throw ImageError("The file is truncated.");
@@ -91,9 +91,10 @@ void CheckRleBudget(const BmpHeader& header, qsizetype fileBytes) {
     const std::int64_t pixels = std::int64_t{header.size.width()} * header.size.height();
     if (IsRle(header) && pixels > kRlePixelsPerByte * fileBytes) {
         throw ImageError("The image is " + std::to_string(header.size.width()) + " x " +
-                         std::to_string(header.size.height()) + " pixels from only " +
-                         std::to_string(fileBytes) +
-                         " bytes of compressed data; a real picture takes more.");
+                             std::to_string(header.size.height()) + " pixels from only " +
+                             std::to_string(fileBytes) +
+                             " bytes of compressed data; a real picture takes more.",
+                         ImageFailure::TooLarge);
     }
 }
 
@@ -125,7 +126,7 @@ bool IsDirect(const BmpHeader& header) {
 QImage NewImage(const BmpHeader& header) {
     QImage image = platform::NewBgrImage(header.size);
     if (image.isNull()) {
-        throw ImageError("There is not enough memory for the image.");
+        throw ImageError("There is not enough memory for the image.", ImageFailure::TooLarge);
     }
     if (header.dotsPerMeterX > 0) {
         image.setDotsPerMeterX(header.dotsPerMeterX);
@@ -211,7 +212,7 @@ QImage DecodeWithQt(const QByteArray& bytes) {
     }
     QImage converted = std::move(image).convertedTo(QImage::Format_BGR888);
     if (converted.isNull()) {
-        throw ImageError("There is not enough memory for the image.");
+        throw ImageError("There is not enough memory for the image.", ImageFailure::TooLarge);
     }
     return converted;
 }

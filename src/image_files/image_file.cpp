@@ -3,10 +3,13 @@
 #include "image_files/bmp_codec.h"
 #include "image_files/image_limits.h"
 #include "image_files/jpeg_codec.h"
+#include "image_files/png_codec.h"
 #include "platform/whole_file.h"
 
 #include <QDir>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <functional>
 #include <span>
 
@@ -19,21 +22,32 @@ std::string Quoted(const QString& path) {
     return "\"" + QDir::toNativeSeparators(path).toStdString() + "\"";
 }
 
-[[noreturn]] void FailReading(const QString& path, const std::string& reason) {
-    throw ImageError("Cannot read " + Quoted(path) + ": " + reason);
+const QByteArray kPngSignature("\x89PNG\r\n\x1A\n", 8);
+
+[[noreturn]] void FailReading(const QString& path, const std::string& reason, ImageFailure kind) {
+    throw ImageError("Cannot read " + Quoted(path) + ": " + reason, kind);
+}
+
+// The system refused the file: something other than a file in its place, or a file it will
+// not hand out.
+[[noreturn]] void FailOpening(const QString& path, const QString& reason) {
+    const QFileInfo info(path);
+    FailReading(path, reason.toStdString(),
+                info.exists() && !info.isFile() ? ImageFailure::NotAFile
+                                                : ImageFailure::Unreadable);
 }
 
 QByteArray ReadWholeFile(const QString& path) {
     const platform::ReadResult read = platform::ReadRegularFile(path, kMaxImageFileBytes);
     if (read.tooLarge) {
-        FailReading(path, "The file is larger than 1 GiB.");
+        FailReading(path, "The file is larger than 1 GiB.", ImageFailure::TooLarge);
     }
     if (!read.error.isEmpty()) {
-        FailReading(path, read.error.toStdString());
+        FailOpening(path, read.error);
     }
     const QByteArray& bytes = read.bytes;
     if (bytes.isEmpty()) {
-        FailReading(path, "The file is empty.");
+        FailReading(path, "The file is empty.", ImageFailure::NotPicture);
     }
     return bytes;
 }
@@ -43,7 +57,7 @@ template <class Decode> QImage ReadWith(const QString& path, Decode decode) {
     try {
         return decode(bytes);
     } catch (const ImageError& e) {
-        FailReading(path, e.what());
+        FailReading(path, e.what(), e.Kind());
     }
 }
 
@@ -52,13 +66,13 @@ class FileSource final : public BmpSource {
 public:
     explicit FileSource(const QString& path) : file_(path) {
         if (!file_.Error().isEmpty()) {
-            FailReading(path, file_.Error().toStdString());
+            FailOpening(path, file_.Error());
         }
         if (file_.Size() > kMaxImageFileBytes) {
-            FailReading(path, "The file is larger than 1 GiB.");
+            FailReading(path, "The file is larger than 1 GiB.", ImageFailure::TooLarge);
         }
         if (file_.Size() == 0) {
-            FailReading(path, "The file is empty.");
+            FailReading(path, "The file is empty.", ImageFailure::NotPicture);
         }
     }
     qint64 Size() const override { return file_.Size(); }
@@ -67,7 +81,7 @@ public:
             return true;
         }
         if (!file_.Error().isEmpty()) {
-            throw ImageError(file_.Error().toStdString());
+            throw ImageError(file_.Error().toStdString(), ImageFailure::Unreadable);
         }
         return false;
     }
@@ -88,7 +102,7 @@ QImage ReadBmpFrom(FileSource& source, const QString& path) {
     try {
         return DecodeBmp(source);
     } catch (const ImageError& e) {
-        FailReading(path, e.what());
+        FailReading(path, e.what(), e.Kind());
     }
 }
 
@@ -118,13 +132,14 @@ QImage ReadJpegFile(const QString& path) {
     return ReadWith(path, DecodeJpeg);
 }
 
-QImage ReadImageFile(const QString& path) {
+QImage ReadPictureFile(const QString& path) {
+    // Only the first bytes tell the format: a BMP is read from the file row by row, never whole.
     {
         FileSource source(path);
-        char start[2] = {};
-        const std::span<char> piece(start, sizeof start);
-        if (source.Size() >= 2 && source.ReadAt(0, std::span(&piece, 1)) && start[0] == 'B' &&
-            start[1] == 'M') {
+        QByteArray start(
+            static_cast<qsizetype>(std::min<qint64>(source.Size(), kPngSignature.size())), '\0');
+        const std::span<char> piece(start.data(), static_cast<std::size_t>(start.size()));
+        if (source.ReadAt(0, std::span(&piece, 1)) && start.startsWith("BM")) {
             return ReadBmpFrom(source, path);
         }
     }
@@ -132,8 +147,24 @@ QImage ReadImageFile(const QString& path) {
         if (bytes.startsWith("\xFF\xD8")) {
             return DecodeJpeg(bytes);
         }
-        throw ImageError("The file is neither a BMP nor a JPEG image.");
+        if (bytes.startsWith(kPngSignature)) {
+            return DecodePng(bytes);
+        }
+        throw ImageError("The file is neither a BMP, a JPEG nor a PNG image.",
+                         ImageFailure::NotPicture);
     });
+}
+
+QImage ReadImageFile(const QString& path) {
+    QImage image = ReadPictureFile(path);
+    if (image.format() == QImage::Format_BGR888) {
+        return image;
+    }
+    QImage opaque = std::move(image).convertedTo(QImage::Format_BGR888);
+    if (opaque.isNull()) {
+        FailReading(path, "There is not enough memory for the image.", ImageFailure::TooLarge);
+    }
+    return opaque;
 }
 
 void WriteBmpFile(const QImage& image, const QString& path) {

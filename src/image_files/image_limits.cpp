@@ -12,9 +12,10 @@ void CheckImageSize(QSize size) {
     }
     if (size.width() > kMaxImageSide || size.height() > kMaxImageSide || pixels > kMaxImagePixels) {
         throw ImageError("The image is " + std::to_string(size.width()) + " x " +
-                         std::to_string(size.height()) + " pixels; at most " +
-                         std::to_string(kMaxImageSide) + " pixels a side and " +
-                         std::to_string(kMaxImagePixels) + " pixels in all can be loaded.");
+                             std::to_string(size.height()) + " pixels; at most " +
+                             std::to_string(kMaxImageSide) + " pixels a side and " +
+                             std::to_string(kMaxImagePixels) + " pixels in all can be loaded.",
+                         ImageFailure::TooLarge);
     }
 }
 

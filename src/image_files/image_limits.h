@@ -5,13 +5,28 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
 namespace tw {
+
+// The kinds of failure a window names in the user's language; the message holds the details.
+enum class ImageFailure {
+    NotPicture, // no reader knows the content
+    Damaged,    // a known format that does not decode
+    TooLarge,   // beyond the limits below, or beyond the memory there is
+    Unreadable, // the system refuses the file
+    NotAFile,   // a folder, a device or a pipe
+};
 
 // An image file that cannot be read or written; the message says why, in a sentence.
 class ImageError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ImageError(const std::string& message, ImageFailure kind = ImageFailure::Damaged)
+        : std::runtime_error(message), kind_(kind) {}
+    ImageFailure Kind() const { return kind_; }
+
+private:
+    ImageFailure kind_;
 };
 
 // Files are read whole into memory.

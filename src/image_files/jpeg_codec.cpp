@@ -12,6 +12,8 @@
 #include <vector>
 
 #include <jpeglib.h>
+// After jpeglib.h, which it needs.
+#include <jerror.h>
 
 namespace tw {
 namespace {
@@ -89,7 +91,9 @@ void InstallErrorManager(ErrorManager& manager, jpeg_common_struct& info) {
 }
 
 [[noreturn]] void Throw(const ErrorManager& manager) {
-    throw ImageError(std::string(manager.message) + ".");
+    throw ImageError(std::string(manager.message) + ".", manager.pub.msg_code == JERR_NO_SOI
+                                                             ? ImageFailure::NotPicture
+                                                             : ImageFailure::Damaged);
 }
 
 // Adobe's CMYK files store the inks inverted (0 = full ink), others plainly.
@@ -207,7 +211,7 @@ QImage DecodeJpeg(const QByteArray& bytes) {
         QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height)));
     std::vector<JSAMPLE> cmykRow(cmyk ? info.image_width * 4 : 0);
     if (image.isNull()) {
-        throw ImageError("There is not enough memory for the image.");
+        throw ImageError("There is not enough memory for the image.", ImageFailure::TooLarge);
     }
     if (!RunGuarded(decoder.errors, [&] {
             jpeg_start_decompress(&info);

@@ -15,11 +15,10 @@
 #include "controls/acc_track_bar.h"
 #include "controls/color_drop.h"
 #include "controls/trans_check_box.h"
+#include "i18n/decimal_separator.h"
 #include "i18n/translation.h"
 #include "main/picker_button.h"
 #include "picker/pick_form.h"
-
-#include <QLocale>
 
 namespace tw {
 namespace {
@@ -105,8 +104,7 @@ void TMainForm::DescribeForListeners(const QHash<QString, QString>& texts,
 
 void TMainForm::AnnounceResult(double ratio, const std::array<std::string, 4>& summaries) {
     const QString ratioText =
-        QString::fromStdString(RatioText(ratio, QLocale().decimalPoint().toStdString()))
-            .chopped(2); // without ":1"
+        QString::fromStdString(RatioText(ratio, UserDecimalSeparator())).chopped(2); // without ":1"
     const QString spokenRatio =
         JustBelow(ratio)
             ? GetTranslation(QStringLiteral("spoken_just_below"),

@@ -13,6 +13,7 @@
 #include "controls/crisp_icon.h"
 #include "controls/qt_color.h"
 #include "controls/trans_check_box.h"
+#include "i18n/decimal_separator.h"
 #include "i18n/translation.h"
 #include "main/changed_text.h"
 #include "settings/ini_file.h"
@@ -22,7 +23,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLocale>
 #include <QMessageBox>
 
 namespace tw {
@@ -132,8 +132,7 @@ double TMainForm::CalcColor() {
     texts.background = back_.group->title().toStdString();
     const TColor fore = fore_.drop->ActiveColor();
     const TColor back = back_.drop->ActiveColor();
-    const ContrastReport report =
-        BuildReport(fore, back, texts, QLocale().decimalPoint().toStdString());
+    const ContrastReport report = BuildReport(fore, back, texts, UserDecimalSeparator());
 
     for (const ColorSide* side : {&fore_, &back_})
         BringInLine(*side->hexEdit, FromStd(ColorToHex(side->drop->ActiveColor())));

@@ -3,6 +3,7 @@
 #include "color/nearest_passing.h"
 #include "controls/acc_group_box.h"
 #include "controls/qt_color.h"
+#include "i18n/decimal_separator.h"
 #include "i18n/translation.h"
 
 #include <QDialogButtonBox>
@@ -75,6 +76,9 @@ acc::HResult SuggestionButton::accDoDefaultAction(int child) {
 SuggestionDialog::SuggestionDialog(TColor foreground, TColor background, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("SuggestionDialog"));
+    // A window does not take its owner's font by itself; the chosen font reaches it here.
+    if (parent)
+        setFont(parent->window()->font());
     setWindowTitle(Text("suggest_title", "Nearest passing colours"));
     auto* layout = new QVBoxLayout(this);
     auto* intro = new QLabel(Text("suggest_intro", "The nearest colours that pass, by CIEDE2000 "
@@ -85,9 +89,9 @@ SuggestionDialog::SuggestionDialog(TColor foreground, TColor background, QWidget
     intro->setWordWrap(true);
     intro->setTextFormat(Qt::PlainText);
     layout->addWidget(intro);
-    AddTarget(ContrastTarget::TextAA, Text("suggest_level_AA", "Text at Level AA (4.5:1)"),
-              foreground, background);
-    AddTarget(ContrastTarget::TextAAA, Text("suggest_level_AAA", "Text at Level AAA (7:1)"),
+    AddTarget(ContrastTarget::TextAA, Text("suggest_level_AA", "Text at Level AA (%s)"), foreground,
+              background);
+    AddTarget(ContrastTarget::TextAAA, Text("suggest_level_AAA", "Text at Level AAA (%s)"),
               foreground, background);
 
     auto* buttons = new QDialogButtonBox(this);
@@ -110,8 +114,12 @@ SuggestionDialog::SuggestionDialog(TColor foreground, TColor background, QWidget
     }
 }
 
-void SuggestionDialog::AddTarget(ContrastTarget target, const QString& title, TColor foreground,
-                                 TColor background) {
+void SuggestionDialog::AddTarget(ContrastTarget target, const QString& titlePattern,
+                                 TColor foreground, TColor background) {
+    const std::string separator = UserDecimalSeparator();
+    // The criterion as a level names it, "4.5:1" or "7:1", with the ratios' separator.
+    const QString criterion = QLocale().toString(MinimumRatio(target)) + QStringLiteral(":1");
+    const QString title = Filled(titlePattern, criterion);
     auto* group = new TAccGroupBox(this);
     group->setObjectName(QStringLiteral("gbSuggest") + (target == ContrastTarget::TextAA
                                                             ? QStringLiteral("AA")
@@ -131,13 +139,13 @@ void SuggestionDialog::AddTarget(ContrastTarget target, const QString& title, TC
                                   .arg(group->objectName().mid(9)));
         QString value;
         if (!s) {
-            value = Filled(none, QString::fromStdString(RatioText(MinimumRatio(target))));
+            value =
+                Filled(none, QString::fromStdString(RatioText(MinimumRatio(target), separator)));
             button->setEnabled(false);
         } else {
             value = QStringLiteral("%1 (%2)").arg(
                 QString::fromStdString(ColorToHex(s->color)),
-                QString::fromStdString(
-                    RatioText(s->ratio, QLocale().decimalPoint().toStdString())));
+                QString::fromStdString(RatioText(s->ratio, separator)));
             if (s->kind == SuggestionKind::Unchanged) {
                 value = Filled(passes, value);
             } else if (s->kind == SuggestionKind::OtherHue) {

@@ -50,7 +50,7 @@ public:
     const std::vector<SuggestionButton*>& Buttons() const { return buttons_; }
 
 private:
-    void AddTarget(ContrastTarget target, const QString& title, TColor foreground,
+    void AddTarget(ContrastTarget target, const QString& titlePattern, TColor foreground,
                    TColor background);
 
     std::vector<SuggestionButton*> buttons_;

@@ -459,6 +459,7 @@ void TConvWndForm::CaptureAndConvert() {
         if (!copy.isNull()) {
             CapBMP = copy.convertToFormat(QImage::Format_BGR888);
             CapBMP.setDevicePixelRatio(Image1->devicePixelRatioF());
+            copied_ = true;
         }
     }
     const qint64 capturedAt = clock_.elapsed();
@@ -524,6 +525,8 @@ void TConvWndForm::ConvTerminate() {
                captureMs_, now - conversionStartedAt_);
     }
     emit CaptureShown();
+    if (std::exchange(viewAfterCopy_, false) && copied_)
+        btnPVClick();
 }
 
 void TConvWndForm::btnPVClick() {
@@ -531,6 +534,13 @@ void TConvWndForm::btnPVClick() {
         return;
     if (waiting_ > 0) {
         QTimer::singleShot(5, this, &TConvWndForm::btnPVClick);
+        return;
+    }
+    // The view never shows a picture that is not the screen: the first copy comes first, taken
+    // as at the end of a move.
+    if (!copied_) {
+        if (!std::exchange(viewAfterCopy_, true))
+            cmbColorChange();
         return;
     }
     if (!pvForm) {

@@ -136,6 +136,11 @@ private:
     QSize ratioSize_;
     double sizeRatio_ = 1.0;
 
+    // Whether CapBMP holds a copy of the screen yet, not the black it starts with; a parallel
+    // view asked for before that waits for the first copy.
+    bool copied_ = false;
+    bool viewAfterCopy_ = false;
+
     QTimer restTimer_; // the end of a move or resize
     platform::UncoverWatch* uncoverWatch_;
     bool atRestSinceShow_ = false;

@@ -6,6 +6,7 @@
 #include "dpi/per_monitor_api.h"
 #include "i18n/translation.h"
 #include "image_files/image_file.h"
+#include "image_files/image_limits.h"
 #include "settings/ini_file.h"
 #include "settings/settings_file.h"
 #include "simulation/image_file_dialogs.h"
@@ -52,8 +53,27 @@ QPushButton* NamedButton(const char* name, QWidget* parent) {
 // What a background read hands back to the window.
 struct ReadOutcome {
     QImage image;
-    QString error;
+    QString error; // the reader's own words, for the details
+    ImageFailure kind = ImageFailure::Damaged;
 };
+
+// Why a picture was not opened, in the user's language.
+QString FailureText(ImageFailure kind) {
+    switch (kind) {
+    case ImageFailure::NotPicture:
+        return Translated("fail_notpicture",
+                          "The file is not a picture Tintwise can open (BMP, JPEG or PNG).");
+    case ImageFailure::TooLarge:
+        return Translated("fail_toolarge", "The picture is too large to be opened.");
+    case ImageFailure::Unreadable:
+        return Translated("fail_unreadable", "The file cannot be read.");
+    case ImageFailure::NotAFile:
+        return Translated("fail_notfile", "This is not a file but a folder, a device or a pipe.");
+    case ImageFailure::Damaged:
+        break;
+    }
+    return Translated("fail_damaged", "The picture is damaged or incomplete and cannot be shown.");
+}
 
 // Runs a handler's work; a failure is shown instead of escaping into the event loop.
 template <class Work> void Reported(QWidget* window, Work work) {
@@ -100,7 +120,9 @@ void TfrmIMGConvert::ResizeCtrls() {
     edtFileName->setFixedHeight(editHeight);
     btnBrowse->setFixedSize(std::max(widthOf(btnBrowse->text()) + 5, btnBrowse->sizeHint().width()),
                             editHeight);
-    cmbSimu->setFixedWidth(ScaledLogicalLength(*this, 150, ScaleX, Dx));
+    // Never narrower than its longest simulation's name in the window's font.
+    cmbSimu->setFixedWidth(
+        std::max(ScaledLogicalLength(*this, 150, ScaleX, Dx), cmbSimu->sizeHint().width()));
     const int m = std::max({widthOf(btnPreview->text()), widthOf(btnSave->text()),
                             btnPreview->sizeHint().width(), btnSave->sizeHint().width()});
     for (QPushButton* button : {btnPreview, btnSave})
@@ -193,45 +215,46 @@ void TfrmIMGConvert::FormCreate() {
 }
 
 void TfrmIMGConvert::btnBrowseClick() {
-    if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty()) {
+    const QString path = RunImageFileDialog(OpenDialog1, FBMPs.IMG);
+    if (path.isEmpty()) {
         return;
     }
-    const QString path = OpenDialog1->selectedFiles().constFirst();
     edtFileName->setText(path);
     LoadImageFile(path);
 }
 
-void TfrmIMGConvert::ShowError(const QString& message) {
-    ShowErrorBox(this, message);
+void TfrmIMGConvert::ShowError(ImageFailure kind, const QString& details) {
+    ShowErrorBox(this, FailureText(kind), details);
 }
 
-// Enter loads the typed file when it is an existing .jpg or .bmp file; anything else is
-// ignored without a word.
+// Enter loads the typed file when it is an existing file with a picture's name; anything else
+// is ignored without a word.
 void TfrmIMGConvert::edtFileNameKeyPress() {
     const QString path = edtFileName->text();
-    const QString extension = QFileInfo(path).suffix().toLower();
-    if ((extension == QLatin1String("jpg") || extension == QLatin1String("bmp")) &&
-        QFileInfo(path).isFile()) {
+    if (HasPictureName(path) && QFileInfo(path).isFile()) {
         LoadImageFile(path);
     }
 }
 
-// Only a .jpg name is read as JPEG. The file is read and decoded in the background, so the
-// window keeps answering however large or hostile the file; it changes only when the file has
-// been decoded, so a file that cannot be read leaves the window as it was. A later load
-// replaces one still running.
+// The content, not the name, tells BMP, JPEG and PNG apart. The file is read and decoded in the
+// background, so the window keeps answering however large or hostile the file; it changes only
+// when the file has been decoded, so a file that cannot be read leaves the window as it was. A
+// later load replaces one still running.
 void TfrmIMGConvert::LoadImageFile(const QString& path) {
-    const bool jpeg = QFileInfo(path).suffix().toLower() == QLatin1String("jpg");
     const int generation = ++loadGeneration_;
     loading_ = true;
     auto outcome = std::make_shared<ReadOutcome>();
-    QThread* reader = QThread::create([path, jpeg, outcome] {
+    QThread* reader = QThread::create([path, outcome] {
         try {
-            outcome->image = jpeg ? ReadJpegFile(path) : ReadBmpFile(path);
+            outcome->image = ReadImageFile(path);
         } catch (const std::bad_alloc&) {
             outcome->error = QStringLiteral("Cannot read \"%1\": There is not enough memory for "
                                             "the image.")
                                  .arg(path);
+            outcome->kind = ImageFailure::TooLarge;
+        } catch (const ImageError& error) {
+            outcome->error = QString::fromUtf8(error.what());
+            outcome->kind = error.Kind();
         } catch (const std::exception& error) {
             outcome->error = QString::fromUtf8(error.what());
         }
@@ -243,7 +266,7 @@ void TfrmIMGConvert::LoadImageFile(const QString& path) {
         }
         loading_ = false;
         if (!outcome->error.isEmpty()) {
-            ShowError(outcome->error);
+            ShowError(outcome->kind, outcome->error);
             return;
         }
         FBMPs = TBMPs{};
@@ -270,7 +293,7 @@ void TfrmIMGConvert::ShowPicture(const QImage& picture) {
 }
 
 void TfrmIMGConvert::btnSaveClick() {
-    Reported(this, [this] { SaveImageAs(SaveDialog1, Image1->Picture()); });
+    Reported(this, [this] { SaveImageAs(SaveDialog1, Image1->Picture(), FBMPs.IMG); });
 }
 
 // Escape does not close the window.

@@ -1,8 +1,9 @@
 #pragma once
-// The image-file window: loads a BMP or JPEG file, shows it, and shows it again as seen with a
-// chosen simulation, converting each simulation once through the progress dialog; the shown
-// image can be saved as BMP or JPEG. Its place and size persist in the settings file.
+// The image-file window: loads a BMP, JPEG or PNG file, shows it, and shows it again as seen
+// with a chosen simulation, converting each simulation once through the progress dialog; the
+// shown image can be saved as BMP or JPEG. Its place and size persist in the settings file.
 
+#include "image_files/image_limits.h"
 #include "simulation/simulated_images.h"
 
 #include <QDialog>
@@ -80,7 +81,8 @@ private:
     void btnPreviewClick();
     void btnSaveClick();
     void ShowPicture(const QImage& picture);
-    void ShowError(const QString& message);
+    // Why a picture was not opened, with the reader's own words as the details.
+    void ShowError(ImageFailure kind, const QString& details);
     void WriteSettings();
 
     int loadGeneration_ = 0; // a later load or the window's end makes an earlier load void

@@ -12,6 +12,11 @@
 #include <QVBoxLayout>
 
 namespace tw {
+namespace {
+
+constexpr QSize kDesignSize(308, 73);
+
+} // namespace
 
 TfrmProgress::TfrmProgress(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -20,20 +25,22 @@ TfrmProgress::TfrmProgress(QWidget* owner)
       Label1(new QLabel(this)), ProgressBar1(new QProgressBar(this)),
       Button1(new QPushButton(this)) {
     setObjectName(QStringLiteral("frmProgress"));
+    // A window does not take its owner's font by itself; the chosen font reaches it here.
+    if (owner)
+        setFont(owner->window()->font());
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setTextFormat(Qt::PlainText);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setTextVisible(false);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setAutoDefault(false);
+    // The style's margins around the controls, not the edge of the window.
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 6, 8, 6);
     layout->addWidget(Label1);
     auto* row = new QHBoxLayout;
     row->addWidget(ProgressBar1, 1);
     row->addWidget(Button1);
     layout->addLayout(row);
-    setFixedSize(308, 73);
     connect(Button1, &QPushButton::clicked, this, &TfrmProgress::Button1Click);
 
     // FormCreate
@@ -41,6 +48,8 @@ TfrmProgress::TfrmProgress(QWidget* owner)
     setWindowTitle(progress);
     Label1->setText(progress);
     Button1->setText(GetTranslation(QStringLiteral("abort"), QStringLiteral("&Abort")));
+    // The designed size, or what the captions need in the dialog's font.
+    setFixedSize(sizeHint().expandedTo(kDesignSize));
 }
 
 // The worker writes into BMP and steps the bar until it ends; should the dialog go away first

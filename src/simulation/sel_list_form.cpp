@@ -16,6 +16,7 @@
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScrollArea>
@@ -71,7 +72,7 @@ void TfrmSelList::CreateControls() {
     setObjectName(QStringLiteral("frmSelList"));
     setSizeGripEnabled(true);
 
-    // The top strip: its controls are placed by ResizeCtrls.
+    // The top strip: the boxes place the controls, ResizeCtrls gives them their sizes.
     auto* strip = new QWidget;
     gbWndList = Named<TAccGroupBox>("gbWndList", strip);
     ComboBox1 = Named<TAccComboBox>("ComboBox1", gbWndList);
@@ -83,8 +84,22 @@ void TfrmSelList::CreateControls() {
     // Enter in a list must not press a button behind the user's back.
     btnSave->setAutoDefault(false);
     btnPreview->setAutoDefault(false);
+    auto* windowRow = new QHBoxLayout(gbWndList);
+    windowRow->addWidget(ComboBox1, 1);
+    auto* simulationRow = new QHBoxLayout(gbSimulation);
+    simulationRow->addWidget(ComboBox2, 1);
+    simulationRow->addWidget(btnSave);
+    simulationRow->addWidget(btnPreview);
+    auto* stripRow = new QHBoxLayout(strip);
+    // The strip scrolls rather than squeeze its groups when the window is narrow.
+    stripRow->setSizeConstraint(QLayout::SetMinimumSize);
+    stripRow->setContentsMargins(4, 0, 4, 0);
+    stripRow->addWidget(gbWndList);
+    stripRow->addWidget(gbSimulation);
+    stripRow->addStretch(1);
     ScrollBox2 = Named<QScrollArea>("ScrollBox2", nullptr);
     ScrollBox2->setFrameShape(QFrame::NoFrame);
+    ScrollBox2->setWidgetResizable(true);
     // Only the picture's scroll box is a stop of the Tab key: its arrow keys scroll.
     ScrollBox2->setFocusPolicy(Qt::NoFocus);
     ScrollBox2->setFixedHeight(kTopStripHeight);
@@ -197,7 +212,9 @@ void TfrmSelList::ResizeCtrls() {
     const int h = RoundValue(metrics.height());
 
     ComboBox1->setFixedWidth(ScaledLogicalLength(*this, kWindowListWidth, ScaleX, Dx));
-    ComboBox2->setFixedWidth(ScaledLogicalLength(*this, 150, ScaleX, Dx));
+    // Never narrower than its longest simulation's name in the window's font.
+    ComboBox2->setFixedWidth(
+        std::max(ScaledLogicalLength(*this, 150, ScaleX, Dx), ComboBox2->sizeHint().width()));
     const int comboHeight = std::max(ComboBox1->sizeHint().height(), h + 2);
     ComboBox1->setFixedHeight(comboHeight);
     ComboBox2->setFixedHeight(comboHeight);
@@ -207,19 +224,11 @@ void TfrmSelList::ResizeCtrls() {
     for (TAccButton* button : {btnPreview, btnSave})
         button->setFixedSize(m, comboHeight);
 
-    const int groupHeight = RoundValue(h * 1.3) + comboHeight + 5;
-    gbWndList->setGeometry(0, 0, ComboBox1->width() + 6, groupHeight);
-    gbSimulation->setGeometry(gbWndList->x() + gbWndList->width() + 3, 0,
-                              ComboBox2->width() + btnSave->width() + btnPreview->width() + 12,
-                              groupHeight);
-    ScrollBox2->setFixedHeight(groupHeight + 8);
-    ScrollBox2->widget()->setFixedSize(gbSimulation->x() + gbSimulation->width() + 3, groupHeight);
-
-    ComboBox1->move(3, h);
-    ComboBox2->move(3, h);
-    btnSave->move(ComboBox2->width() + 6, h);
-    btnPreview->move(btnSave->x() + btnSave->width() + 3, h);
-    setMinimumWidth(std::max(kMinimumWidth, gbWndList->width() + gbSimulation->width() + 50));
+    // The group boxes take what their captions and frames need from the style.
+    QWidget* strip = ScrollBox2->widget();
+    strip->layout()->activate();
+    ScrollBox2->setFixedHeight(strip->minimumSizeHint().height() + 8);
+    setMinimumWidth(std::max(kMinimumWidth, strip->minimumSizeHint().width() + 50));
 }
 
 int TfrmSelList::Execute() {
@@ -344,6 +353,7 @@ void TfrmSelList::ShowMessage(const char* key, const char* defaultText) {
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
                     Translated(key, defaultText), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
+    box.setFont(font());
     box.exec();
 }
 

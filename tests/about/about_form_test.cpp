@@ -10,6 +10,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -141,6 +142,17 @@ TEST_F(AboutFormTest, OkClosesTheWindow) {
     QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.result(), QDialog::Accepted);
+}
+
+// The OK button keeps the style's margins from the window's edges, not a pixel or two.
+TEST_F(AboutFormTest, TheOkButtonKeepsTheStylesMargins) {
+    Open("https://kei.example/");
+    const QRect button(form.BitBtn1->mapTo(&form, QPoint(0, 0)), form.BitBtn1->size());
+    const QStyle* style = form.style();
+    EXPECT_GE(form.width() - 1 - button.right(), style->pixelMetric(QStyle::PM_LayoutRightMargin));
+    EXPECT_GE(form.height() - 1 - button.bottom(),
+              style->pixelMetric(QStyle::PM_LayoutBottomMargin));
+    EXPECT_GE(button.height(), form.BitBtn1->sizeHint().height());
 }
 
 } // namespace

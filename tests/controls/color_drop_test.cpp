@@ -227,6 +227,33 @@ TEST_F(ColorDrop, OtherAndFontActOnTheOneSharedPopup) {
     EXPECT_EQ(other->font().pointSize(), QFont().pointSize()) << "not the drop-down's own";
 }
 
+// The dialog button shows its caption whole in every shipped language and font size; the popup
+// grows around it and keeps its designed size where the caption fits.
+TEST_F(ColorDrop, TheDialogButtonShowsItsCaptionWhole) {
+    const QFont previous = popup.font();
+    const QString previousCaption = popup.OtherButton().text();
+    for (const char* caption : {"&Others...", "&Weitere...", "その他の色(&O)..."}) {
+        for (const int points : {6, 9, 16, 24}) {
+            SCOPED_TRACE(std::string(caption) + " at " + std::to_string(points));
+            drop->SetOther(QString::fromUtf8(caption));
+            drop->SetFont(QFont("DejaVu Sans", points));
+            const QPushButton& button = popup.OtherButton();
+            const QSize text =
+                button.fontMetrics().size(Qt::TextShowMnemonic, button.text()) + QSize(4, 4);
+            EXPECT_GE(button.width(), text.width());
+            EXPECT_GE(button.height(), text.height());
+            EXPECT_TRUE(popup.rect().contains(button.geometry()));
+            EXPECT_GE(popup.width(), 176);
+            EXPECT_GE(popup.height(), 206);
+        }
+    }
+    drop->SetOther("&Others...");
+    drop->SetFont(QFont("DejaVu Sans", 9));
+    EXPECT_EQ(popup.size(), QSize(176, 206)) << "the designed size where the caption fits";
+    drop->SetOther(previousCaption);
+    drop->SetFont(previous);
+}
+
 TEST_F(ColorDrop, DrawsASampleOfItsColorAndNoText) {
     drop->SetActiveColor(HexToColor("#12ABEF"));
     const QImage image = drop->grab().toImage();

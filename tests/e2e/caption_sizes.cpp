@@ -1,8 +1,9 @@
 // Measures captions as the desktop draws them, for tests that hold them against the places a
 // window gives them: the font's family and point size are the arguments, and each line of
-// standard input is a kind ("label", "check" or "button") and a caption, tab-separated. For
-// each line it prints the width and height that caption needs: a label's text, a check box's
-// box and text, a button's text with its 2-pixel bevel on each side.
+// standard input is a kind ("label", "check", "button" or "wrapped:WIDTH") and a caption,
+// tab-separated. For each line it prints the width and height that caption needs: a label's
+// text, a check box's box and text, a button's text with its 2-pixel bevel on each side, a
+// label's text wrapped into lines of WIDTH pixels.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,6 +36,11 @@ int main(int argc, char* argv[]) {
             need = box.sizeHint();
         } else if (kind == QLatin1String("button")) {
             need = QSize(metrics.horizontalAdvance(caption) + 4, metrics.height() + 4);
+        } else if (kind.startsWith(QLatin1String("wrapped:"))) {
+            const int width = kind.section(QLatin1Char(':'), 1).toInt();
+            QLabel label(caption);
+            label.setWordWrap(true);
+            need = QSize(width, label.heightForWidth(width));
         } else {
             QLabel label(caption);
             need = label.sizeHint();

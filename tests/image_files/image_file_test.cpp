@@ -46,6 +46,17 @@ protected:
     QString reference_;
 };
 
+// The CRC-32 of PNG chunks (ISO 3309), bit by bit.
+std::uint32_t PngCrc(const QByteArray& bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= static_cast<unsigned char>(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
 std::uint32_t BmpField(const QByteArray& bytes, int offset) {
     std::uint32_t value;
     std::memcpy(&value, bytes.constData() + offset, sizeof value);
@@ -152,6 +163,15 @@ TEST_F(ImageFiles, RoundTrips) {
     QFile::copy(Path("copy.jpg"), Path("jpeg-named.bmp"));
     EXPECT_EQ(ReadImageFile(Path("jpeg-named.bmp")), ReadJpegFile(Path("copy.jpg")));
     EXPECT_EQ(ReadImageFile(Path("copy.bmp")), original);
+    // A PNG brings its colour space along; its pixels are the picture's.
+    EXPECT_EQ(
+        LargestChannelDifference(ReadImageFile(Converted("png-named.jpeg", {}, "PNG:")), original),
+        0);
+    // A PNG's transparency is kept where it is asked for, and dropped for the windows.
+    const QString seeThrough =
+        Converted("see-through.png", {"-alpha", "set", "-channel", "A", "-evaluate", "set", "50%"});
+    EXPECT_TRUE(ReadPictureFile(seeThrough).hasAlphaChannel());
+    EXPECT_EQ(LargestChannelDifference(ReadImageFile(seeThrough), original), 0);
 }
 
 // Damaged files are refused with a message that names the file and the reason.
@@ -161,6 +181,14 @@ TEST_F(ImageFiles, RefusesDamagedFiles) {
         FileBytes(Converted("good-rle.bmp", {"-colors", "200", "-compress", "RLE"}, "BMP3:"));
     const QByteArray jpeg = FileBytes(Converted("good.jpg", {}));
     const QByteArray progressive = FileBytes(Converted("good-p.jpg", {"-interlace", "Plane"}));
+    const QByteArray png = FileBytes(Converted("good.png", {}));
+    // The header chunk (IHDR) holds the width and the height after its length and name; its
+    // checksum follows its 13 bytes.
+    QByteArray hugePng = png;
+    hugePng.replace(16, 8, QByteArray("\x00\x00\xC3\x50\x00\x00\xC3\x50", 8));
+    const std::uint32_t crc = PngCrc(hugePng.mid(12, 17));
+    const char crcBytes[] = {char(crc >> 24), char(crc >> 16), char(crc >> 8), char(crc)};
+    hugePng.replace(29, 4, QByteArray(crcBytes, 4));
 
     QByteArray hugeBmp = bmp;
     const std::int32_t huge = 100000;
@@ -178,22 +206,28 @@ TEST_F(ImageFiles, RefusesDamagedFiles) {
         QByteArray bytes;
         Reader read;
         const char* reason;
+        ImageFailure kind;
     };
     const Reader readBmp = ReadBmpFile, readJpeg = ReadJpegFile, readAny = ReadImageFile;
+    constexpr auto notPicture = ImageFailure::NotPicture, damaged = ImageFailure::Damaged,
+                   tooLarge = ImageFailure::TooLarge;
     const Case cases[] = {
-        {"empty.bmp", {}, readBmp, "empty"},
-        {"empty.jpg", {}, readJpeg, "empty"},
-        {"text.bmp", "just some text, not a picture", readBmp, "not a BMP"},
-        {"text.jpg", "just some text, not a picture", readJpeg, "Not a JPEG"},
-        {"text.png", "just some text, not a picture", readAny, "neither"},
-        {"jpeg-data.bmp", jpeg, readBmp, "not a BMP"},
-        {"short-header.bmp", bmp.left(30), readBmp, "truncated"},
-        {"truncated.bmp", bmp.left(bmp.size() / 2), readBmp, "truncated"},
-        {"truncated-rle.bmp", rle.left(rle.size() - 40), readBmp, "truncated"},
-        {"truncated.jpg", jpeg.left(jpeg.size() / 2), readJpeg, "Premature end"},
-        {"truncated-p.jpg", progressive.left(progressive.size() / 2), readJpeg, "Premature"},
-        {"huge.bmp", hugeBmp, readBmp, "100000 x 100000"},
-        {"huge.jpg", hugeJpeg, readJpeg, "50000 x 50000"},
+        {"empty.bmp", {}, readBmp, "empty", notPicture},
+        {"empty.jpg", {}, readJpeg, "empty", notPicture},
+        {"text.bmp", "just some text, not a picture", readBmp, "not a BMP", notPicture},
+        {"text.jpg", "just some text, not a picture", readJpeg, "Not a JPEG", notPicture},
+        {"text.png", "just some text, not a picture", readAny, "neither", notPicture},
+        {"jpeg-data.bmp", jpeg, readBmp, "not a BMP", notPicture},
+        {"short-header.bmp", bmp.left(30), readBmp, "truncated", damaged},
+        {"truncated.bmp", bmp.left(bmp.size() / 2), readBmp, "truncated", damaged},
+        {"truncated-rle.bmp", rle.left(rle.size() - 40), readBmp, "truncated", damaged},
+        {"truncated.jpg", jpeg.left(jpeg.size() / 2), readJpeg, "Premature end", damaged},
+        {"truncated-p.jpg", progressive.left(progressive.size() / 2), readJpeg, "Premature",
+         damaged},
+        {"truncated.png", png.left(png.size() / 2), readAny, ".", damaged},
+        {"huge.bmp", hugeBmp, readBmp, "100000 x 100000", tooLarge},
+        {"huge.jpg", hugeJpeg, readJpeg, "50000 x 50000", tooLarge},
+        {"huge.png", hugePng, readAny, "50000 x 50000", tooLarge},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -206,6 +240,7 @@ TEST_F(ImageFiles, RefusesDamagedFiles) {
             const std::string message = e.what();
             EXPECT_NE(message.find(path.toStdString()), std::string::npos) << message;
             EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+            EXPECT_EQ(e.Kind(), c.kind) << message;
         }
     }
     EXPECT_THROW(ReadBmpFile(Path("missing.bmp")), ImageError);
@@ -246,6 +281,11 @@ TEST_F(ImageFiles, OnlyRegularFilesAreRead) {
         const std::string error = ReadError(path);
         EXPECT_NE(error.find(path.toStdString()), std::string::npos) << error;
         EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+        try {
+            ReadImageFile(path);
+        } catch (const ImageError& e) {
+            EXPECT_EQ(e.Kind(), ImageFailure::NotAFile);
+        }
     }
 }
 

@@ -8,9 +8,15 @@
 #include "main_form_widgets.h"
 #include "support/when_shown.h"
 
+#include "controls/acc_group_box.h"
+#include "i18n/translation.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStatusBar>
 
 namespace tw::test {
@@ -187,6 +193,42 @@ TEST_F(SuggestionTest, TextsComeFromTheTranslationAndTheButtonMakesRoom) {
     ASSERT_EQ(offered.size(), 4);
     EXPECT_EQ(offered[0], "Vordergrund #000000 (21.0:1), besteht");
     EXPECT_EQ(offered[1], "Background #FFFFFF (21.0:1), besteht");
+}
+
+// Every ratio of the dialog, in its headings as on its buttons, is written with the user's
+// decimal separator, whatever the language of the texts around it.
+TEST_F(SuggestionTest, EveryRatioHasTheUsersDecimalSeparator) {
+    SetTranslationPath(QStringLiteral(TINTWISE_LANG_SOURCE "/German.ini"));
+    const auto restore = qScopeGuard([previous = QLocale()] {
+        SetTranslationPath({});
+        QLocale::setDefault(previous);
+    });
+    static const QRegularExpression ratio(QStringLiteral("\\d+([.,])?\\d*:1"));
+    for (const auto& [locale, separator, heading] :
+         {std::tuple{QLocale(QLocale::German, QLocale::Germany), QStringLiteral(","),
+                     QStringLiteral("Text auf Stufe AA (4,5:1)")},
+          std::tuple{QLocale::c(), QStringLiteral("."),
+                     QStringLiteral("Text auf Stufe AA (4.5:1)")}}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        const SuggestionDialog dialog(0x777777, 0xFFFFFF, nullptr);
+        QStringList texts;
+        for (const TAccGroupBox* group : dialog.findChildren<TAccGroupBox*>())
+            texts.append(group->title());
+        EXPECT_EQ(texts.value(0), heading);
+        EXPECT_EQ(texts.value(1), QStringLiteral("Text auf Stufe AAA (7:1)"));
+        texts += Captions(dialog);
+        int ratios = 0;
+        for (const QString& text : texts) {
+            for (const QRegularExpressionMatch& m : ratio.globalMatch(text)) {
+                ++ratios;
+                if (m.hasCaptured(1)) {
+                    EXPECT_EQ(m.captured(1), separator) << text.toStdString();
+                }
+            }
+        }
+        EXPECT_EQ(ratios, 6); // two headings, four buttons
+    }
 }
 
 } // namespace

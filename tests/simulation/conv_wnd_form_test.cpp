@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -194,6 +195,37 @@ TEST_F(ConvWndFormTest, ExecuteFitsTheControlsToTheirCaptions) {
     EXPECT_EQ(lens.CurW, lens.width());
 }
 
+bool ChainsDone(const TConvWndForm& lens) {
+    return lens.pvForm && lens.ThCnt == 2 && lens.ThCnt2 == 2 && !lens.ThFlag && !lens.thFlag2;
+}
+
+// Pressed before the lens has copied the screen, the parallel view takes a copy first, as the
+// end of a move would: its panes show the screen, never the black the lens starts with.
+TEST_F(ConvWndFormTest, TheParallelViewBeforeTheFirstCopyShowsTheScreen) {
+    constexpr QRgb kScreen = qRgb(40, 160, 90);
+    TConvWndForm lens;
+    lens.Execute(1);
+    lens.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lens));
+    // What the screen shows under the lens's hole: a window made after the lens, the one whose
+    // pixels the offscreen screen hands out.
+    QWidget backdrop;
+    QPalette colours = backdrop.palette();
+    colours.setColor(QPalette::Window, QColor(kScreen));
+    backdrop.setPalette(colours);
+    backdrop.setAutoFillBackground(true);
+    backdrop.setGeometry(QGuiApplication::primaryScreen()->geometry());
+    backdrop.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&backdrop));
+    QTest::mouseClick(lens.btnPV, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&lens] { return ChainsDone(lens); }, 10000));
+    const ParallelViewLayout& layout = lens.pvLayout;
+    const QPoint normalPane = PanePosition(layout, 0);
+    EXPECT_EQ(lens.pvForm->Image1->Picture().pixel(
+                  normalPane + QPoint(layout.pane.width() / 2, layout.pane.height() / 2)),
+              kScreen);
+}
+
 // The parallel view over a capture of one colour: each pane shows that colour in its mode,
 // with its caption's white box at the pane's corner, and one pixel of button face between.
 class ParallelViewTest : public ConvWndFormTest {
@@ -206,11 +238,13 @@ protected:
         lens_->Execute(1);
         lens_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(lens_.get()));
+        // The lens's first copy of the screen, then a known colour in its place.
+        QSignalSpy shown(lens_.get(), &TConvWndForm::CaptureShown);
+        lens_->cmbColor->setCurrentIndex(1);
+        ASSERT_TRUE(shown.wait(10000));
         lens_->CapBMP.fill(QColor(kColour));
     }
-    bool ChainsDone() const {
-        return lens_->ThCnt == 2 && lens_->ThCnt2 == 2 && !lens_->ThFlag && !lens_->thFlag2;
-    }
+    bool ChainsDone() const { return tw::ChainsDone(*lens_); }
     static QRgb Converted(int mode) {
         QImage pixel(1, 1, QImage::Format_BGR888);
         pixel.setPixel(0, 0, kColour);

@@ -21,6 +21,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -35,6 +37,7 @@
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tw {
 namespace {
@@ -45,6 +48,12 @@ using test::RandomImage;
 using test::WhenShown;
 
 constexpr int kProtanopiaItem = 0;
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
 constexpr int kTritanopiaItem = 2;
 constexpr int kNormalItem = 6;
 
@@ -169,12 +178,12 @@ TEST_F(ImageFileWindow, LoadShowsTheFileAndSaveWritesItInTheFilterFormat) {
     EXPECT_FALSE(QFile::exists(Path("jpeg-data")));
 }
 
-TEST_F(ImageFileWindow, EnterLoadsOnlyExistingJpgAndBmpFiles) {
+TEST_F(ImageFileWindow, EnterLoadsOnlyExistingFilesWithAPictureName) {
     const QImage image = RandomImage(8, 6, 2);
     WriteBmpFile(image, Path("upper.BMP"));
-    WriteBmpFile(image, Path("picture.png"));
+    WriteBmpFile(image, Path("picture.gif"));
 
-    for (const QString& ignored : {Path("picture.png"), Path("missing.bmp")}) {
+    for (const QString& ignored : {Path("picture.gif"), Path("missing.bmp")}) {
         const QString shown = test::MessageBoxTextOf([&] { TypeAndEnter(ignored); });
         EXPECT_EQ(shown, "") << ignored.toStdString();
         EXPECT_TRUE(Shown().isNull());
@@ -183,6 +192,58 @@ TEST_F(ImageFileWindow, EnterLoadsOnlyExistingJpgAndBmpFiles) {
     TypeAndEnter(Path("upper.BMP"));
     EXPECT_EQ(Shown(), image);
     EXPECT_EQ(window_->FBMPs.IMG, Path("upper.BMP"));
+}
+
+// The content, not the name, tells the format: every picture name opens what the file holds,
+// typed or chosen in the dialog, and the dialog's first filter shows them all.
+TEST_F(ImageFileWindow, EveryPictureNameOpensWhatTheFileHolds) {
+    const QImage image = RandomImage(12, 9, 4);
+    const QString bmp = Path("original.bmp");
+    WriteBmpFile(image, bmp);
+    const QString jpeg = Path("photo.JPEG"), jpegAsBmp = Path("jpeg-inside.bmp");
+    WriteJpegFile(image, jpeg);
+    WriteJpegFile(image, jpegAsBmp);
+    const QString png = Path("drawing.png"), bmpAsPng = Path("bmp-inside.png");
+    ASSERT_TRUE(image.save(png, "PNG"));
+    WriteBmpFile(image, bmpAsPng);
+    const QImage jpegPixels = ReadJpegFile(jpeg);
+    struct Case {
+        QString path;
+        QImage expected;
+    };
+    const Case cases[] = {
+        {bmp, image}, {jpeg, jpegPixels}, {png, image}, {jpegAsBmp, jpegPixels}, {bmpAsPng, image}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        TypeAndEnter(c.path);
+        EXPECT_EQ(Shown(), c.expected);
+        EXPECT_EQ(window_->FBMPs.IMG, c.path);
+        TypeAndEnter(bmp);
+        Browse(c.path);
+        EXPECT_EQ(Shown(), c.expected);
+        EXPECT_EQ(window_->FBMPs.IMG, c.path);
+    }
+    const QStringList filters = window_->OpenDialog1->nameFilters();
+    ASSERT_FALSE(filters.isEmpty());
+    for (const char* pattern : {"*.bmp", "*.jpg", "*.jpeg", "*.png"})
+        EXPECT_TRUE(filters.constFirst().contains(pattern)) << pattern;
+}
+
+// The open and save dialogs start in the folder of the picture shown, not in the program's
+// working folder.
+TEST_F(ImageFileWindow, TheDialogsStartInTheShownPicturesFolder) {
+    ASSERT_TRUE(QDir(dir_.path()).mkpath("holiday"));
+    WriteBmpFile(RandomImage(8, 6, 6), Path("holiday/beach.bmp"));
+    TypeAndEnter(Path("holiday/beach.bmp"));
+    QStringList folders;
+    WhenShown<QFileDialog> look([&folders](QFileDialog* dialog) {
+        folders.append(dialog->directory().absolutePath());
+        dialog->reject();
+    });
+    QTest::mouseClick(window_->btnBrowse, Qt::LeftButton);
+    QTest::mouseClick(window_->btnSave, Qt::LeftButton);
+    const QString holiday = QDir(Path("holiday")).absolutePath();
+    EXPECT_EQ(folders, QStringList({holiday, holiday}));
 }
 
 // A file that cannot be read is named in a message; the window keeps what it showed.
@@ -195,10 +256,61 @@ TEST_F(ImageFileWindow, ADamagedFileIsReportedAndChangesNothing) {
     damaged.write("\xFF\xD8\xFF\xE0 and then nothing");
     damaged.close();
 
-    const QString shown = test::MessageBoxTextOf([&] { TypeAndEnter(Path("damaged.jpg")); });
-    EXPECT_NE(shown.indexOf("damaged.jpg"), -1) << shown.toStdString();
+    const test::MessageBoxTexts shown =
+        test::MessageBoxOf([&] { TypeAndEnter(Path("damaged.jpg")); });
+    EXPECT_EQ(shown.text, "The picture is damaged or incomplete and cannot be shown.");
+    EXPECT_NE(shown.details.indexOf("damaged.jpg"), -1) << shown.details.toStdString();
     EXPECT_EQ(Shown(), image);
     EXPECT_EQ(window_->FBMPs.IMG, Path("good.bmp"));
+}
+
+// Each kind of failure has its short reason in the window's language, from the shipped
+// translation file; the reader's own words stay behind the Details button.
+TEST_F(ImageFileWindow, FailuresAreExplainedInTheWindowsLanguage) {
+    WriteBytes(Path("text.png"), "just some text, not a picture");
+    WriteBytes(Path("cut.jpg"), "\xFF\xD8\xFF\xE0 and then nothing");
+    WriteBmpFile(RandomImage(8, 8, 5), Path("huge.bmp"));
+    QFile huge(Path("huge.bmp"));
+    ASSERT_TRUE(huge.open(QIODevice::ReadWrite));
+    huge.seek(18); // width and height, little-endian: 100000 x 100000
+    huge.write(QByteArray("\xA0\x86\x01\x00\xA0\x86\x01\x00", 8));
+    huge.close();
+    WriteBytes(Path("locked.bmp"), "BM");
+    ASSERT_EQ(chmod(QFile::encodeName(Path("locked.bmp")).constData(), 0), 0);
+    ASSERT_EQ(mkfifo(QFile::encodeName(Path("pipe.bmp")).constData(), 0600), 0);
+
+    SetTranslationPath(QStringLiteral(TINTWISE_LANG_SOURCE "/German.ini"));
+    const auto restore = qScopeGuard([] { SetTranslationPath({}); });
+    struct Case {
+        const char* name;
+        const char* reason;  // German.ini's text
+        const char* details; // in the reader's words
+    };
+    const Case cases[] = {
+        {"text.png", "Die Datei ist kein Bild, das Tintwise \u00F6ffnen kann (BMP, JPEG oder PNG).",
+         "neither a BMP"},
+        {"cut.jpg",
+         "Das Bild ist besch\u00E4digt oder unvollst\u00E4ndig und kann nicht "
+         "angezeigt werden.",
+         "cut.jpg"},
+        {"huge.bmp", "Das Bild ist zu gro\u00DF, um ge\u00F6ffnet zu werden.", "100000 x 100000"},
+        {"locked.bmp", "Die Datei kann nicht gelesen werden.", "ermission denied"},
+        {"pipe.bmp", "Dies ist keine Datei, sondern ein Ordner, ein Ger\u00E4t oder eine Pipe.",
+         "not a regular file"},
+    };
+    const bool root = geteuid() == 0;
+    for (const Case& c : cases) {
+        if (root && QLatin1String(c.name) == QLatin1String("locked.bmp"))
+            continue; // the superuser reads every file
+        SCOPED_TRACE(c.name);
+        // The field takes files only; a pipe comes through the dialog.
+        const bool pipe = QLatin1String(c.name) == QLatin1String("pipe.bmp");
+        const test::MessageBoxTexts shown =
+            test::MessageBoxOf([&] { pipe ? Browse(Path(c.name)) : TypeAndEnter(Path(c.name)); });
+        EXPECT_EQ(shown.text.toStdString(), c.reason);
+        EXPECT_NE(shown.details.indexOf(c.details), -1) << shown.details.toStdString();
+        EXPECT_TRUE(Shown().isNull());
+    }
 }
 
 // Each simulation converts once, through the progress dialog; the variant is kept until
@@ -346,12 +458,39 @@ TEST_F(ImageFileWindow, FilesLoadInTheBackgroundAndTheLaterLoadWins) {
     EXPECT_EQ(window_->FBMPs.IMG, Path("second.bmp"));
 }
 
+// The progress dialog takes its owner's font, shows its captions whole in it and keeps the
+// style's margins around its controls, at any size.
+TEST_F(ImageFileWindow, TheProgressDialogFollowsTheFontWithTheStylesMargins) {
+    for (const int points : {6, 9, 16, 24}) {
+        SCOPED_TRACE(points);
+        QWidget owner;
+        QFont font = owner.font();
+        font.setPointSize(points);
+        owner.setFont(font);
+        TfrmProgress progress(&owner);
+        EXPECT_EQ(progress.font().pointSize(), points);
+        progress.layout()->setGeometry(progress.rect());
+        const QStyle* style = progress.style();
+        const QRect button = progress.Button1->geometry();
+        EXPECT_GE(progress.width() - 1 - button.right(),
+                  style->pixelMetric(QStyle::PM_LayoutRightMargin));
+        EXPECT_GE(progress.height() - 1 - button.bottom(),
+                  style->pixelMetric(QStyle::PM_LayoutBottomMargin));
+        EXPECT_GE(button.width(), progress.Button1->sizeHint().width());
+        EXPECT_GE(button.height(), progress.Button1->sizeHint().height());
+        EXPECT_GE(progress.Label1->width(), progress.Label1->sizeHint().width());
+        EXPECT_GE(progress.Label1->y(), style->pixelMetric(QStyle::PM_LayoutTopMargin));
+        EXPECT_FALSE(progress.ProgressBar1->geometry().intersects(button));
+    }
+}
+
 // A pipe chosen as the file neither hangs the window nor the read: it is refused.
 TEST_F(ImageFileWindow, ASpecialFileIsRefused) {
     const QString fifo = Path("pipe.bmp");
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const QString shown = test::MessageBoxTextOf([&] { Browse(fifo); });
-    EXPECT_NE(shown.indexOf("not a regular file"), -1) << shown.toStdString();
+    const test::MessageBoxTexts shown = test::MessageBoxOf([&] { Browse(fifo); });
+    EXPECT_EQ(shown.text, "This is not a file but a folder, a device or a pipe.");
+    EXPECT_NE(shown.details.indexOf("not a regular file"), -1) << shown.details.toStdString();
     EXPECT_TRUE(Shown().isNull());
 }
 

@@ -20,9 +20,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -60,6 +63,36 @@ protected:
 
 QString ItemOf(const QWidget& window) {
     return ItemText({window.windowTitle(), static_cast<platform::WindowId>(window.winId())});
+}
+
+// Each group box of the top strip holds its controls below its caption, clear of its frame; the
+// groups lie side by side, clear of the window's edge, and the strip shows them whole.
+void ExpectGroupsHoldTheirControls(TfrmSelList& window) {
+    QCoreApplication::sendPostedEvents(); // the layouts place the resized controls
+    QCoreApplication::processEvents();
+    const QWidget* viewport = window.ScrollBox2->viewport();
+    EXPECT_GE(viewport->height(), window.ScrollBox2->widget()->minimumSizeHint().height());
+    for (const QGroupBox* group : {static_cast<QGroupBox*>(window.gbWndList),
+                                   static_cast<QGroupBox*>(window.gbSimulation)}) {
+        SCOPED_TRACE(group->objectName().toStdString());
+        const QFontMetrics metrics = group->fontMetrics();
+        EXPECT_GE(group->width(), metrics.horizontalAdvance(group->title()));
+        EXPECT_GE(group->x(), 1);
+        EXPECT_LE(group->geometry().bottom(), viewport->height() - 1);
+        for (const QWidget* control :
+             group->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!control->isVisibleTo(group))
+                continue;
+            const QRect box = control->geometry();
+            EXPECT_GE(box.top(), metrics.height()) << control->objectName().toStdString();
+            EXPECT_GE(box.left(), 2) << control->objectName().toStdString();
+            EXPECT_LE(box.right(), group->width() - 3) << control->objectName().toStdString();
+            EXPECT_LE(box.bottom(), group->height() - 3) << control->objectName().toStdString();
+        }
+    }
+    EXPECT_LT(window.gbWndList->geometry().right(), window.gbSimulation->x());
+    // The simulation list shows its longest name whole.
+    EXPECT_GE(window.ComboBox2->width(), window.ComboBox2->sizeHint().width());
 }
 
 class WindowListWindow : public ::testing::Test {
@@ -313,12 +346,30 @@ TEST_F(WindowListWindow, ResizeCtrlsScalesTheFontAndTheSimulationList) {
         window_->ResizeCtrls();
         EXPECT_DOUBLE_EQ(window_->font().pointSizeF(), c.points) << c.scale;
         EXPECT_EQ(window_->ComboBox2->width(), c.combo) << c.scale;
-        EXPECT_EQ(window_->gbSimulation->width(),
-                  c.combo + window_->btnSave->width() + window_->btnPreview->width() + 12)
-            << c.scale;
+        SCOPED_TRACE(c.scale);
+        ExpectGroupsHoldTheirControls(*window_);
         EXPECT_GE(window_->minimumWidth(),
                   window_->gbWndList->width() + window_->gbSimulation->width() + 50)
             << c.scale;
+    }
+}
+
+// In every shipped language and at every font size, each group box holds its controls below
+// its whole caption, with room on every side, and the top strip shows the groups whole.
+TEST_F(WindowListWindow, TheGroupsHoldTheirControlsBelowTheirCaptions) {
+    Open();
+    const auto restore = qScopeGuard([] { SetTranslationPath({}); });
+    for (const char* language : {"Default.ini", "German.ini", "Japanese.ini"}) {
+        SetTranslationPath(QStringLiteral(TINTWISE_LANG_SOURCE "/") + QLatin1String(language));
+        TfrmSelList window(nullptr);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        for (const int points : {6, 9, 16, 24}) {
+            SCOPED_TRACE(std::string(language) + " at " + std::to_string(points));
+            window.DefFont = points;
+            window.ResizeCtrls();
+            ExpectGroupsHoldTheirControls(window);
+        }
     }
 }
 

@@ -8,18 +8,28 @@
 
 namespace tw::test {
 
-inline QString MessageBoxTextOf(const std::function<void()>& action) {
+// What a message box said: its text and the details behind its Details button.
+struct MessageBoxTexts {
     QString text;
+    QString details;
+};
+
+inline MessageBoxTexts MessageBoxOf(const std::function<void()>& action) {
+    MessageBoxTexts shown;
     QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&text] {
+    QObject::connect(&poll, &QTimer::timeout, [&shown] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            text = box->text();
+            shown = {box->text(), box->detailedText()};
             box->accept();
         }
     });
     poll.start(10);
     action();
-    return text;
+    return shown;
+}
+
+inline QString MessageBoxTextOf(const std::function<void()>& action) {
+    return MessageBoxOf(action).text;
 }
 
 } // namespace tw::test
