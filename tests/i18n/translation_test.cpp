@@ -39,6 +39,18 @@ TEST_F(TranslationTest, MarkOrNoMarkReadsTheSame) {
     }
 }
 
+// A translator's one bad byte (here in a comment) must not garble every other text.
+TEST_F(TranslationTest, OneInvalidByteCostsOnlyItsLine) {
+    const QByteArray bytes =
+        "; \xFF edited by hand\n" +
+        QStringLiteral("[Translations]\nLanguage=日本語\nFont=フォント...\n").toUtf8();
+    for (const QByteArray& file : {bytes, QByteArray("\xEF\xBB\xBF") + bytes}) {
+        SetTranslationPath(Write("ja.ini", file));
+        EXPECT_EQ(GetTranslation("Language", "English"), QStringLiteral("日本語"));
+        EXPECT_EQ(GetTranslation("Font", "Font..."), QStringLiteral("フォント..."));
+    }
+}
+
 TEST_F(TranslationTest, MissingFileOrSectionGivesTheDefault) {
     SetTranslationPath(dir_.filePath("absent.ini"));
     EXPECT_EQ(GetTranslation("Language", "English"), "English");
