@@ -18,6 +18,12 @@ namespace {
 
 const QByteArray kPngSignature("\x89PNG\r\n\x1A\n", 8);
 
+// Deflate packs up to about 1000 bytes into one, so a file of under a megabyte can inflate to
+// the largest picture allowed. Real pictures of more than the free pixels (4096 x 4096) take
+// far more than a byte for 64 of them, even flat drawings.
+constexpr std::int64_t kPngPixelsPerByte = 64;
+constexpr std::int64_t kPngFreePixels = std::int64_t{1} << 24;
+
 std::string Quoted(const QString& path) {
     return "\"" + QDir::toNativeSeparators(path).toStdString() + "\"";
 }
@@ -44,6 +50,7 @@ InputImage ReadPng(const QString& path, QByteArray bytes) {
     reader.setAutoTransform(false);
     try {
         CheckImageSize(reader.size());
+        CheckCompressionBudget(reader.size(), bytes.size(), kPngPixelsPerByte, kPngFreePixels);
     } catch (const ImageError& e) {
         fail(e.what());
     }
