@@ -54,7 +54,10 @@ Options of contrast:
                  comment starts with ";", "//" or "# " (a hash and a space). Text lines
                  read "LINE: FG on BG: RATIO; verdicts (comment)", led by PASS or FAIL
                  when a criterion is given. Every line is checked even after a bad one;
-                 a line longer than 4096 characters ends the batch.
+                 a line longer than 4096 characters, or 100 bad lines in a row, end the
+                 batch. Control characters of the file are printed as \xNN. FILE is a
+                 regular file or a pipe, never a device; like cat, a named pipe that no
+                 program writes to waits for one.
 
 Options of suggest:
   --format FMT   text (the default) or json.
