@@ -9,4 +9,8 @@ namespace tw {
 
 void ShowErrorBox(QWidget* parent, const QString& message);
 
+// A refusal the user should know of: a warning box with the window's title. Like the error box
+// it shows its text as written, never as markup.
+void ShowWarningBox(QWidget* parent, const QString& message);
+
 } // namespace tw

@@ -51,6 +51,23 @@ TEST_F(TranslationTest, OneInvalidByteCostsOnlyItsLine) {
     }
 }
 
+// A megabyte in one value is cut to what a window can show, with one note on standard error
+// however often it is looked up; never half a character.
+TEST_F(TranslationTest, HugeValuesAreCutWithOneNote) {
+    const QByteArray huge = QString(kMaxTranslatedTextLength - 1, u'x').toUtf8() +
+                            QStringLiteral("😀").toUtf8() + QByteArray(1 << 20, 'y');
+    SetTranslationPath(Write("huge.ini", "[Translations]\nFont=" + huge + "\nLanguage=Ok\n"));
+    testing::internal::CaptureStderr();
+    const QString first = GetTranslation("Font", "Font...");
+    const QString second = GetTranslation("font", "Font...");
+    const std::string notes = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(first, QString(kMaxTranslatedTextLength - 1, u'x'));
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(GetTranslation("Language", "English"), "Ok");
+    EXPECT_NE(notes.find("\"Font\""), std::string::npos) << notes;
+    EXPECT_EQ(notes.find("tintwise:"), notes.rfind("tintwise:")) << notes;
+}
+
 TEST_F(TranslationTest, MissingFileOrSectionGivesTheDefault) {
     SetTranslationPath(dir_.filePath("absent.ini"));
     EXPECT_EQ(GetTranslation("Language", "English"), "English");
