@@ -205,13 +205,14 @@ void TfrmIMGConvert::ShowError(const QString& message) {
     ShowErrorBox(this, message);
 }
 
-// Enter loads the typed file when it is an existing .jpg or .bmp file; anything else is
-// ignored without a word.
+// Enter loads the typed file when a .jpg or .bmp name exists; anything else is ignored
+// without a word. A device, a pipe or a folder of that name is refused by the reader, which
+// says why.
 void TfrmIMGConvert::edtFileNameKeyPress() {
     const QString path = edtFileName->text();
     const QString extension = QFileInfo(path).suffix().toLower();
     if ((extension == QLatin1String("jpg") || extension == QLatin1String("bmp")) &&
-        QFileInfo(path).isFile()) {
+        QFileInfo::exists(path)) {
         LoadImageFile(path);
     }
 }
