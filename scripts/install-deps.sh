@@ -10,7 +10,7 @@ packages=(
   build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-l10n-tools
   libgl-dev libjpeg62-turbo-dev libxcb1-dev libxcb-ewmh-dev libxcb-xfixes0-dev libxcb-damage0-dev libx11-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format
+  libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format zlib1g-dev
   # fuzz targets: clang with libFuzzer and the sanitiser runtimes
   clang libclang-rt-dev
   # run and end-to-end tests: a real X server, window manager, input and accessibility client

@@ -2,14 +2,14 @@
 
 #include "about/about_page.h"
 #include "about/version.h"
+#include "controls/error_box.h"
 #include "i18n/translation.h"
+#include "platform/desktop_links.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QImage>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -84,18 +84,13 @@ void TAboutForm::WB1BeforeNavigate2(const QUrl& url) {
         WB1->clear();
         return;
     }
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
-        scheme == QLatin1String("mailto")) {
-        QDesktopServices::openUrl(url);
+    if (platform::OpenLink(url))
         return;
-    }
-    QMessageBox::warning(
-        this, windowTitle(),
-        GetTranslation(QStringLiteral("about_refused"),
-                       QStringLiteral("Only web and mail addresses are opened from this page. "
-                                      "This address is not opened: %1"))
-            .arg(address));
+    ShowWarningBox(this, GetTranslation(QStringLiteral("about_refused"),
+                                        QStringLiteral("Only web and mail addresses are opened "
+                                                       "from this page. This address is not "
+                                                       "opened: %1"))
+                             .arg(address));
 }
 
 QIcon ProgramIcon() {

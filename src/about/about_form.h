@@ -33,8 +33,8 @@ public:
     TAboutBrowser* WB1;
 
 private:
-    // Every link click: about:blank is shown inside, http, https and mailto go to the desktop,
-    // anything else is refused with a message (a file or a program must not start from here).
+    // Every link click: about:blank is shown inside, what the program's one rule for links allows
+    // goes to the desktop, anything else is refused with a message.
     void WB1BeforeNavigate2(const QUrl& url);
 };
 

@@ -1,16 +1,16 @@
 #include "about/about_page.h"
 
-#include "settings/ini_file.h"
+#include "i18n/translation.h"
 
 #include <QFile>
 
 namespace tw {
 
 AboutTexts ReadAboutTexts(const QString& path) {
-    const IniFile file(path);
+    const TranslationFile file(path);
     AboutTexts texts;
     const auto read = [&file](const char* section, const char* key, QString& value) {
-        value = file.ReadString(QLatin1String(section), QLatin1String(key), value);
+        value = file.Read(QLatin1String(section), QLatin1String(key), value);
     };
     read("HTML", "Charset", texts.charset);
     read("HTML", "Lang", texts.lang);

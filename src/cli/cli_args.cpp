@@ -74,7 +74,10 @@ Options of contrast:
                  comment starts with ";", "//" or "# " (a hash and a space). Text lines
                  read "LINE: FG on BG: RATIO; verdicts (comment)", led by PASS or FAIL
                  when a criterion is given. Every line is checked even after a bad one;
-                 a line longer than 4096 characters ends the batch.
+                 a line longer than 4096 characters, or 100 bad lines in a row, end the
+                 batch. Control characters of the file are printed as \xNN. FILE is a
+                 regular file or a pipe, never a device; like cat, a named pipe that no
+                 program writes to waits for one.
   --over PICTURE Judges the text colour TEXT against every pixel of PICTURE (BMP, JPEG
                  or PNG; a PNG's transparency is not looked at): the ratio that 95 % of
                  the pixels meet, by which the verdicts and the gate go (so a few

@@ -6,6 +6,7 @@
 #include "cli/suggest_command.h"
 #include "color/color_value.h"
 #include "image_files/image_limits.h"
+#include "platform/whole_file.h"
 
 #include <exception>
 #include <iostream>
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
         std::cout << VersionText();
         return kExitOk;
     }
+    tw::platform::TreatFileSizeLimitAsWriteError();
     try {
         const std::vector<std::string> rest(args.begin() + 1, args.end());
         int status = kExitUsage;

@@ -9,6 +9,8 @@
 #include "color/translucency.h"
 
 #include <array>
+#include <clocale>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -132,6 +134,27 @@ int RunSingle(const ParsedArgs& parsed, const ContrastOptions& options) {
     return GateStatus(report, gate);
 }
 
+// Text from a batch file as it may reach a terminal: control characters (C0, DEL and C1, which
+// start escape sequences) are shown as \xNN instead.
+std::string Printable(const std::string& text) {
+    std::string shown;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const bool c1 = c == 0xC2 && i + 1 < text.size() &&
+                        static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+        if ((c < 0x20 && c != '\t') || c == 0x7F || c1) {
+            const unsigned code = c1 ? static_cast<unsigned char>(text[++i]) : c;
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", code);
+            shown += escaped;
+        } else {
+            shown += text[i];
+        }
+    }
+    return shown;
+}
+
 // One line of a batch file, once its comment is cut off.
 struct BatchLine {
     Pair pair;
@@ -234,12 +257,14 @@ std::string BatchTextLine(int number, const BatchLine& line, const ContrastRepor
         }
     }
     if (!line.comment.empty()) {
-        out << " (" << line.comment << ')';
+        out << " (" << Printable(line.comment) << ')';
     }
     return out.str();
 }
 
 constexpr std::size_t kMaxLineLength = 4096;
+// Standard input may be a device too; this many bad lines in a row are not a file of pairs.
+constexpr int kMaxBadLinesInARow = 100;
 
 // getline that stops storing after kMaxLineLength + 1 characters and then stops reading, so a
 // file without line ends cannot fill the memory.
@@ -270,8 +295,17 @@ int RunBatch(const ParsedArgs& parsed, const ContrastOptions& options) {
     const std::string source = standardInput ? "standard input" : options.batch;
     std::ifstream file;
     if (!standardInput) {
-        if (std::filesystem::is_directory(options.batch)) {
+        // A device may hand out endless lines (/dev/urandom) or never answer (a terminal).
+        std::error_code error;
+        const auto type = std::filesystem::status(options.batch, error).type();
+        if (type == std::filesystem::file_type::directory) {
             throw UsageError("Cannot read " + options.batch + ": it is a folder.");
+        }
+        if (type != std::filesystem::file_type::not_found &&
+            type != std::filesystem::file_type::regular &&
+            type != std::filesystem::file_type::fifo) {
+            throw UsageError("Cannot read " + options.batch +
+                             ": it is neither a regular file nor a pipe.");
         }
         file.open(options.batch, std::ios::binary);
         if (!file) {
@@ -283,6 +317,7 @@ int RunBatch(const ParsedArgs& parsed, const ContrastOptions& options) {
     const auto& gate = options.criterion.target;
     int number = 0;
     int badLines = 0;
+    int badLinesInARow = 0;
     int failing = 0;
     int pairs = 0;
     std::string raw;
@@ -301,14 +336,20 @@ int RunBatch(const ParsedArgs& parsed, const ContrastOptions& options) {
         try {
             line = ParseBatchLine(raw);
         } catch (const std::exception& e) {
-            std::cerr << "tintwise-cli: " << source << ", line " << number << ": " << e.what()
-                      << '\n';
+            std::cerr << "tintwise-cli: " << source << ", line " << number << ": "
+                      << Printable(e.what()) << '\n';
             ++badLines;
+            if (++badLinesInARow == kMaxBadLinesInARow) {
+                std::cerr << "tintwise-cli: " << source << ": " << kMaxBadLinesInARow
+                          << " lines in a row could not be read; not a file of colour pairs.\n";
+                return kExitUsage;
+            }
             continue;
         }
         if (!line) {
             continue;
         }
+        badLinesInARow = 0;
         ++pairs;
         const ContrastReport report =
             ReportOf(line->pair, options.criterion.json ? "." : separator, options.severity);

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QTranslator>
+#include <QWidget>
 
 namespace tw {
 namespace {
@@ -29,22 +30,15 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-} // namespace
-
-void ShowErrorBox(QWidget* parent, const QString& message) {
-    ShowErrorBox(parent, message, QString());
-}
-
-void ShowErrorBox(QWidget* parent, const QString& reason, const QString& details) {
+// Shown as written: a message may quote a file name or a translation that looks like markup.
+void ShowPlainBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                  const QString& message, const QString& details) {
     DetailsButtonTexts texts;
     const bool withDetails = !details.isEmpty();
     if (withDetails)
         QCoreApplication::installTranslator(&texts);
     {
-        // Shown as written: a message may quote a file name or a translation that looks like
-        // markup.
-        QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), reason,
-                        QMessageBox::Ok, parent);
+        QMessageBox box(icon, title, message, QMessageBox::Ok, parent);
         box.setTextFormat(Qt::PlainText);
         box.setDetailedText(details);
         // A window does not take its owner's font by itself; the chosen font reaches it here.
@@ -54,6 +48,22 @@ void ShowErrorBox(QWidget* parent, const QString& reason, const QString& details
     }
     if (withDetails)
         QCoreApplication::removeTranslator(&texts);
+}
+
+} // namespace
+
+void ShowErrorBox(QWidget* parent, const QString& message) {
+    ShowErrorBox(parent, message, QString());
+}
+
+void ShowErrorBox(QWidget* parent, const QString& reason, const QString& details) {
+    ShowPlainBox(parent, QMessageBox::Critical, QGuiApplication::applicationDisplayName(), reason,
+                 details);
+}
+
+void ShowWarningBox(QWidget* parent, const QString& message) {
+    ShowPlainBox(parent, QMessageBox::Warning, parent ? parent->window()->windowTitle() : QString(),
+                 message, QString());
 }
 
 } // namespace tw

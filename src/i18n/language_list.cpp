@@ -1,6 +1,6 @@
 #include "i18n/language_list.h"
 
-#include "settings/ini_file.h"
+#include "i18n/translation.h"
 
 #include <QDirIterator>
 
@@ -15,9 +15,8 @@ QStringList LanguageFiles(const QString& folder) {
 }
 
 QString LanguageName(const QString& filePath) {
-    return IniFile(filePath, IniFile::Encoding::Utf8)
-        .ReadString(QStringLiteral("Translations"), QStringLiteral("Language"),
-                    QStringLiteral("English"));
+    return TranslationFile(filePath).Read(QStringLiteral("Translations"),
+                                          QStringLiteral("Language"), QStringLiteral("English"));
 }
 
 QString MatchingLanguageFile(const QStringList& files, const QString& name) {

@@ -88,13 +88,8 @@ bool IsRle(const BmpHeader& header) {
 constexpr std::int64_t kRlePixelsPerByte = 256;
 
 void CheckRleBudget(const BmpHeader& header, qsizetype fileBytes) {
-    const std::int64_t pixels = std::int64_t{header.size.width()} * header.size.height();
-    if (IsRle(header) && pixels > kRlePixelsPerByte * fileBytes) {
-        throw ImageError("The image is " + std::to_string(header.size.width()) + " x " +
-                             std::to_string(header.size.height()) + " pixels from only " +
-                             std::to_string(fileBytes) +
-                             " bytes of compressed data; a real picture takes more.",
-                         ImageFailure::TooLarge);
+    if (IsRle(header)) {
+        CheckCompressionBudget(header.size, fileBytes, kRlePixelsPerByte, 0);
     }
 }
 

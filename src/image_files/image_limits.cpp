@@ -19,4 +19,16 @@ void CheckImageSize(QSize size) {
     }
 }
 
+void CheckCompressionBudget(QSize size, std::int64_t fileBytes, std::int64_t pixelsPerByte,
+                            std::int64_t freePixels) {
+    const std::int64_t pixels = std::int64_t{size.width()} * size.height();
+    if (pixels > freePixels + pixelsPerByte * fileBytes) {
+        throw ImageError("The image is " + std::to_string(size.width()) + " x " +
+                             std::to_string(size.height()) + " pixels from only " +
+                             std::to_string(fileBytes) +
+                             " bytes of compressed data; a real picture takes more.",
+                         ImageFailure::TooLarge);
+    }
+}
+
 } // namespace tw

@@ -38,4 +38,10 @@ constexpr std::int64_t kMaxImagePixels = std::int64_t{1} << 28;
 // Throws ImageError when an image of this size may not be loaded.
 void CheckImageSize(QSize size);
 
+// Compressed pixel data that is far smaller than any real picture of its size is an attack on
+// the decoder's memory and time: the file's bytes pay for its pixels, pixelsPerByte each, above
+// freePixels that any file may hold. Throws ImageError for a file that does not pay.
+void CheckCompressionBudget(QSize size, std::int64_t fileBytes, std::int64_t pixelsPerByte,
+                            std::int64_t freePixels);
+
 } // namespace tw

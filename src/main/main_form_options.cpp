@@ -9,17 +9,17 @@
 #include "controls/acc_mask_edit.h"
 #include "controls/error_box.h"
 #include "i18n/translation.h"
+#include "platform/desktop_links.h"
 #include "settings/ini_file.h"
 #include "simulation/conv_wnd_form.h"
 #include "simulation/form_img_convert.h"
 #include "simulation/sel_list_form.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QFontDialog>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScopeGuard>
 #include <QStatusBar>
@@ -39,29 +39,6 @@ template <class Window> void StartScaled(const TMainForm& owner, Window& window)
     window.Dx = owner.DefX;
     window.Dy = owner.DefY;
     window.ResizeCtrls();
-}
-
-bool IsHtmlName(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == u"html" || suffix == u"htm";
-}
-
-// What Help may hand to the desktop: a web page, a local HTML document, a plain mail address.
-// Never a program, a desktop entry, a script or a mail that attaches files: the desktop's
-// opener starts whatever it is given.
-bool IsOpenableHelp(const QUrl& url) {
-    const QString scheme = url.scheme();
-    if (scheme == u"http" || scheme == u"https")
-        return !url.host().isEmpty();
-    if (scheme == u"mailto")
-        return !url.hasQuery() && !url.path().isEmpty();
-    if (scheme != u"file" || !url.host().isEmpty() || url.hasQuery())
-        return false;
-    const QFileInfo document(url.toLocalFile());
-    // A link is judged by what it points to.
-    if (document.exists() && (!document.isFile() || !IsHtmlName(document.canonicalFilePath())))
-        return false;
-    return IsHtmlName(document.filePath());
 }
 
 } // namespace
@@ -105,7 +82,15 @@ void TMainForm::mnuSelIMGClick() {
 // closes.
 void TMainForm::mnuScreenClick() {
     hide();
-    const auto back = qScopeGuard([this] { show(); });
+    // Hidden, this window does not count as open: closing the lens would be closing the last
+    // window, and the program would end as soon as events run while the lens is torn down (a
+    // conversion still finishing), before this window is back.
+    const bool quitOnLastWindowClosed = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    const auto back = qScopeGuard([this, quitOnLastWindowClosed] {
+        show();
+        QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindowClosed);
+    });
     // Give the window time to leave the screen before the lens looks through it.
     QEventLoop pause;
     QTimer::singleShot(300, &pause, &QEventLoop::quit);
@@ -174,7 +159,7 @@ void TMainForm::mnuHelp1Click() {
     // A path, absolute or relative to the program's folder, is a local file.
     if (url.scheme().isEmpty())
         url = QUrl::fromLocalFile(QDir(APPDir).absoluteFilePath(address));
-    if (!url.isValid() || !IsOpenableHelp(url) || !QDesktopServices::openUrl(url))
+    if (!platform::OpenLink(url))
         ShowErrorBox(this, QStringLiteral("The help page cannot be opened: %1").arg(address));
 }
 

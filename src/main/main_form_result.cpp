@@ -16,7 +16,6 @@
 #include "i18n/decimal_separator.h"
 #include "i18n/translation.h"
 #include "main/changed_text.h"
-#include "settings/ini_file.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -41,12 +40,12 @@ ReportTexts ReadReportTexts() {
         {"summary_text_AAA", &ReportTexts::summaryAAA},       {"summary_text_fail_AAA", &ReportTexts::summaryFailAAA},
     };
     // clang-format on
-    const IniFile file(TranslationPath(), IniFile::Encoding::Utf8);
+    const TranslationFile file;
     ReportTexts texts;
     for (const auto& [key, target] : kKeys) {
         std::string& text = texts.*target;
-        text = file.ReadString(QStringLiteral("Translations"), QLatin1String(key),
-                               QString::fromStdString(text))
+        text = file.Read(QStringLiteral("Translations"), QLatin1String(key),
+                         QString::fromStdString(text))
                    .toStdString();
     }
     return texts;

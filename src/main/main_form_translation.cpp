@@ -147,11 +147,11 @@ void TMainForm::ApplyTranslation(bool initial) {
                          SampleSizeCaption(n),
                          {fore_.sampleItems[n - 1], back_.sampleItems[n - 1]}});
 
-    const IniFile file(TranslationPath(), IniFile::Encoding::Utf8);
+    const TranslationFile file;
     QHash<QString, QString> texts;
     QSet<QString> translated; // keys whose text differs from the built-in English
     for (const TranslatedText& row : table) {
-        const QString text = file.ReadString(QStringLiteral("Translations"), row.key, row.builtIn);
+        const QString text = file.Read(QStringLiteral("Translations"), row.key, row.builtIn);
         for (const TextTarget& target : row.targets)
             target(text);
         texts.insert(row.key, text);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -40,6 +41,98 @@ QString RandomSuffix() {
         suffix += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(36)]);
     return suffix;
 }
+
+// The name a save of target uses while it writes: beside the target, its file name cut so that
+// the suffix still fits the longest name the folder takes.
+QByteArray SavePrefix(const QString& target) {
+    const QFileInfo info(target);
+    QString fileName = info.fileName();
+    const qsizetype room = NAME_MAX - kSaveInfix.size() - kSuffixLength;
+    while (QFile::encodeName(fileName).size() > room)
+        fileName.chop(fileName.size() >= 2 && fileName.back().isLowSurrogate() ? 2 : 1);
+    return QFile::encodeName(info.absoluteDir().filePath(fileName)) + kSaveInfix.data();
+}
+
+// Linking an unnamed file into a folder goes through its /proc entry; without /proc a named
+// temporary file is the only way.
+bool UnnamedFilesLinkable() {
+    static const bool linkable = access("/proc/self/fd", X_OK) == 0;
+    return linkable;
+}
+
+// The file a save writes into: where the file system allows, one without a name (O_TMPFILE),
+// so a save that is killed leaves nothing behind; else one under a temporary name, removed
+// unless the save is published. Locked until closed: the sweep for stray files leaves a
+// locked one alone.
+class SaveFile {
+public:
+    explicit SaveFile(const QString& target) : prefix_(SavePrefix(target)) {
+        if (UnnamedFilesLinkable()) {
+            const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+            descriptor = open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        }
+        for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
+            named_ = prefix_ + RandomSuffix().toLatin1();
+            descriptor = open(named_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (descriptor < 0 && errno != EEXIST)
+                break;
+        }
+        if (descriptor < 0) {
+            named_.clear();
+            return;
+        }
+        flock(descriptor, LOCK_EX);
+    }
+    ~SaveFile() {
+        const int error = errno;
+        if (!named_.isEmpty())
+            unlink(named_.constData());
+        if (descriptor >= 0)
+            close(descriptor);
+        errno = error;
+    }
+    SaveFile(const SaveFile&) = delete;
+    SaveFile& operator=(const SaveFile&) = delete;
+
+    // Puts the written file in the target's place in one step; false with errno set.
+    bool Publish(const QByteArray& target) {
+        if (named_.isEmpty()) {
+            // Where nothing is in the way, the complete file gets its final name at once.
+            if (linkat(AT_FDCWD, Self().constData(), AT_FDCWD, target.constData(),
+                       AT_SYMLINK_FOLLOW) == 0)
+                return true;
+            if (errno != EEXIST || !LinkUnnamed())
+                return false;
+        }
+        if (rename(named_.constData(), target.constData()) != 0)
+            return false;
+        named_.clear();
+        return true;
+    }
+
+    int descriptor = -1;
+
+private:
+    QByteArray Self() const { return "/proc/self/fd/" + QByteArray::number(descriptor); }
+
+    // A link cannot replace a file, so the complete file gets a temporary name for the rename;
+    // only a save killed between the two leaves it, for the next save of the target to remove.
+    bool LinkUnnamed() {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            named_ = prefix_ + RandomSuffix().toLatin1();
+            if (linkat(AT_FDCWD, Self().constData(), AT_FDCWD, named_.constData(),
+                       AT_SYMLINK_FOLLOW) == 0)
+                return true;
+            if (errno != EEXIST)
+                break;
+        }
+        named_.clear();
+        return false;
+    }
+
+    QByteArray prefix_;
+    QByteArray named_; // the file's name while it has one of its own
+};
 
 // The folder entry is made durable too, or a crash could leave the old name pointing nowhere.
 void SyncFolder(const QString& folder) {
@@ -203,43 +296,23 @@ QString ReplaceFile(const QString& path, const std::function<void(const WritePie
     if (hadOld && !S_ISREG(old.st_mode))
         return kNotRegular;
 
-    QByteArray temporary;
-    int descriptor = -1;
-    for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
-        temporary = QFile::encodeName(target + kSaveInfix + RandomSuffix());
-        descriptor = open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor < 0 && errno != EEXIST)
-            break;
-    }
-    if (descriptor < 0)
+    RemoveStraySaveFiles(target);
+    SaveFile file(target);
+    if (file.descriptor < 0)
         return Reason(errno);
-    // Held until the rename: the sweep for stray files leaves a locked one alone.
-    flock(descriptor, LOCK_EX);
     if (hadOld)
-        fchmod(descriptor, old.st_mode & 07777);
+        fchmod(file.descriptor, old.st_mode & 07777);
 
     int writeError = 0;
     const WritePieces write = [&](std::span<const std::span<const char>> pieces) {
-        if (writeError == 0 && !WritePiecesTo(descriptor, pieces))
+        if (writeError == 0 && !WritePiecesTo(file.descriptor, pieces))
             writeError = errno;
         return writeError == 0;
     };
-    try {
-        produce(write);
-    } catch (...) {
-        unlink(temporary.constData());
-        close(descriptor);
-        throw;
-    }
+    produce(write);
     errno = writeError;
-    const bool written = writeError == 0 && fsync(descriptor) == 0 &&
-                         rename(temporary.constData(), name.constData()) == 0;
-    const int error = errno;
-    if (!written)
-        unlink(temporary.constData());
-    close(descriptor);
-    if (!written)
-        return Reason(error);
+    if (writeError != 0 || fsync(file.descriptor) != 0 || !file.Publish(name))
+        return Reason(errno);
     SyncFolder(QFileInfo(target).absolutePath());
     return {};
 }
@@ -252,10 +325,13 @@ QString ReplaceFile(const QString& path, const QByteArray& bytes) {
     });
 }
 
+void TreatFileSizeLimitAsWriteError() {
+    signal(SIGXFSZ, SIG_IGN);
+}
+
 void RemoveStraySaveFiles(const QString& path) {
-    const QFileInfo info(path);
-    const QDir folder = info.absoluteDir();
-    const QString prefix = info.fileName() + kSaveInfix;
+    const QDir folder = QFileInfo(path).absoluteDir();
+    const QString prefix = QFileInfo(QFile::decodeName(SavePrefix(path))).fileName();
     for (const QString& entry : folder.entryList({prefix + QString(kSuffixLength, u'?')},
                                                  QDir::Files | QDir::Hidden | QDir::System)) {
         const QByteArray name = QFile::encodeName(folder.filePath(entry));

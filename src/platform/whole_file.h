@@ -1,9 +1,9 @@
 #pragma once
 // Whole files read and replaced through the system calls themselves, so that every failure
 // comes back with the system's reason. Reading takes regular files only: a device or a pipe
-// could hand out endless data or never answer. Replacing writes a temporary file beside the
-// target, forces it to the disk and renames it over the target: the old file stays whole
-// until the new one is complete.
+// could hand out endless data or never answer. Replacing writes a file without a name (or,
+// where the file system has none, a temporary file) beside the target, forces it to the disk
+// and renames it over the target: the old file stays whole until the new one is complete.
 
 #include <QByteArray>
 #include <QString>
@@ -55,6 +55,11 @@ QString ReplaceFile(const QString& path, const QByteArray& bytes);
 // The same with the new contents handed over piece by piece by produce, so they never need to
 // be in memory whole. An exception from produce leaves the target as it was and is passed on.
 QString ReplaceFile(const QString& path, const std::function<void(const WritePieces&)>& produce);
+
+// A write past the file-size limit (ulimit -f) raises a signal that ends the program without a
+// word, in the middle of a save. Once this is called it fails instead, with the system's "File
+// too large", and the save reports it like a full disk.
+void TreatFileSizeLimitAsWriteError();
 
 // Removes temporary files that a save of this path left when it was interrupted (a crash,
 // a power cut); a save running in another process keeps its own.

@@ -168,7 +168,7 @@ void IniFile::UpdateFile() {
     if (!lines_.isEmpty())
         text += QStringLiteral("\r\n");
     const QByteArray bytes =
-        saveEncoding_ == Encoding::Utf16LE ? EncodeUtf16LE(text) : text.toUtf8();
+        saveEncoding_ == Encoding::Utf16LE ? EncodeUtf16LE(text) : EncodeUtf8(text);
 
     if (const QString error = platform::ReplaceFile(path_, bytes); !error.isEmpty())
         ThrowSaveError(path_, error);

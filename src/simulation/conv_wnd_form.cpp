@@ -114,6 +114,7 @@ void TConvWndForm::CreateControls() {
         QStringLiteral("The screen under this area, simulated once the window comes to rest"));
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setTextFormat(Qt::PlainText); // a translated text, shown as written
     Label2->setGeometry(306, -2, 52, 13);
     cmbColor = new TAccComboBox(this);
     cmbColor->setObjectName(QStringLiteral("cmbColor"));
@@ -127,6 +128,7 @@ void TConvWndForm::CreateControls() {
     btnPV->setAutoDefault(false);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
     Label1->setGeometry(307, 75, 131, 256);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);

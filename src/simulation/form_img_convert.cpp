@@ -227,11 +227,12 @@ void TfrmIMGConvert::ShowError(ImageFailure kind, const QString& details) {
     ShowErrorBox(this, FailureText(kind), details);
 }
 
-// Enter loads the typed file when it is an existing file with a picture's name; anything else
-// is ignored without a word.
+// Enter loads the typed file when something of a picture's name exists; anything else is
+// ignored without a word. A device, a pipe or a folder of that name is refused by the reader,
+// which says why.
 void TfrmIMGConvert::edtFileNameKeyPress() {
     const QString path = edtFileName->text();
-    if (HasPictureName(path) && QFileInfo(path).isFile()) {
+    if (HasPictureName(path) && QFileInfo::exists(path)) {
         LoadImageFile(path);
     }
 }

@@ -289,9 +289,14 @@ bool TfrmSelList::CaptureTopLevel(WindowSystem& windows) {
     StepAside();
     Wait(kWindowWaitMs);
 
+    // The window may have been closed while this one stepped aside.
     const std::optional<QRect> outer = windows.OuterRect(target);
-    if (!outer)
+    if (!outer) {
+        ComeBack();
+        ShowMessage("wnd_notfound", "The selected window cannot be found.");
+        RemoveEntry();
         return false;
+    }
     if (outer->x() + outer->width() <= 0 || outer->y() + outer->height() <= 0) {
         ComeBack();
         ShowMessage("fail_wndsize", "Please change the window to a visible state.");
@@ -301,7 +306,10 @@ bool TfrmSelList::CaptureTopLevel(WindowSystem& windows) {
     std::optional<QImage> image = windows.CopyWindow(target, *outer);
     if (!image) {
         ComeBack();
-        ShowMessage("fail_getdc", "The device context was not able to be acquired.");
+        if (windows.WindowExists(target))
+            ShowMessage("fail_getdc", "The device context was not able to be acquired.");
+        else
+            ShowMessage("wnd_notfound", "The selected window cannot be found.");
         RemoveEntry();
         return false;
     }

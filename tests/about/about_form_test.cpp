@@ -120,6 +120,36 @@ TEST_F(AboutFormTest, OtherAddressesAreRefusedWithAMessage) {
     }
 }
 
+// The page follows the program's one rule for links, the same as Help: a mail that attaches a
+// file or a link to a program is refused, a local page is opened. The refusal is plain text.
+TEST_F(AboutFormTest, LinksFollowTheSameRuleAsHelp) {
+    const QString page = dir.filePath(QStringLiteral("guide.html"));
+    QFile(page).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/bin/sh"), dir.filePath(QStringLiteral("sh.html"))));
+    const struct {
+        QByteArray site;
+        bool opened;
+    } cases[] = {
+        {"https://kei.example/", true},
+        {"mailto:kei@example.org", true},
+        {QUrl::fromLocalFile(page).toEncoded(), true},
+        {"mailto:kei@example.org?attach=/etc/passwd", false},
+        {"mailto:?attach=/etc/passwd", false},
+        {"http:///etc/passwd", false},
+        {QUrl::fromLocalFile(dir.filePath(QStringLiteral("sh.html"))).toEncoded(), false},
+        {"file:///usr/share/applications/xterm.desktop", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.site.constData());
+        Open(c.site);
+        opener.opened.clear();
+        const Qt::TextFormat format =
+            test::MessageBoxFormatOf([&] { ClickLink(QString::fromUtf8(c.site)); });
+        EXPECT_EQ(opener.opened.size(), c.opened ? 1 : 0);
+        EXPECT_EQ(format, c.opened ? Qt::AutoText : Qt::PlainText);
+    }
+}
+
 TEST_F(AboutFormTest, TheIconAddressShowsTheEmbeddedPicture) {
     Open("https://kei.example/");
     const QUrl icon(QStringLiteral("res://") + QCoreApplication::applicationFilePath() +

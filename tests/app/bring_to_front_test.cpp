@@ -1,4 +1,5 @@
 #include "app/bring_to_front.h"
+#include "simulation/conv_wnd_form.h"
 
 #include <QTest>
 #include <QWidget>
@@ -30,6 +31,20 @@ TEST_F(BringToFrontTest, LeavesAWindowWithATranslatedTitleAlone) {
     window.showMinimized();
     BringToFront(window);
     EXPECT_TRUE(window.isMinimized());
+}
+
+// While the lens is open the main window is hidden out of its way; a later start brings the
+// lens forward and leaves the main window hidden.
+TEST_F(BringToFrontTest, WhileTheLensIsOpenTheLensComesInstead) {
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Tintwise"));
+    TConvWndForm lens;
+    lens.Execute(1);
+    lens.showMinimized();
+    BringToFront(window);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(lens.isMinimized());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&lens));
 }
 
 } // namespace

@@ -89,6 +89,19 @@ xdotool windowminimize --sync "$first"
 second_start_brings_forward "$first"
 xprop -id "$first" WM_STATE | grep -q 'Normal' || fail "the minimised window was not restored"
 
+echo "A later start while the screen lens is open brings the lens, not the main window"
+xdotool windowactivate --sync "$first" key --delay 100 --clearmodifiers alt+i c
+lens_window() { xdotool search --onlyvisible --name '^Screen convert$' 2>/dev/null || true; }
+eventually eval '[ -n "$(lens_window)" ]' || fail "the lens did not open"
+lens=$(lens_window)
+eventually window_count_is 0 || fail "the main window did not step out of the lens's way"
+start_other_window
+timeout 20 "$tintwise" || fail "the start during the lens did not end by itself (status $?)"
+eventually is_active "$lens" || fail "the lens did not come to the front"
+window_count_is 0 || fail "the main window came over the lens"
+xdotool windowactivate --sync "$lens" key --clearmodifiers Escape
+eventually window_count_is 1 || fail "the main window did not come back after the lens"
+
 echo "A copy under another file name runs beside the first"
 cp "$tintwise" "$scratch/tintwise-copy"
 "$scratch/tintwise-copy" &

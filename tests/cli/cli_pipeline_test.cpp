@@ -3,10 +3,16 @@
 
 #include "cli_json.h"
 #include "cli_run.h"
+#include "image_files/image_fixtures.h"
 
 #include <QColor>
 #include <QImage>
 #include <QString>
+
+#include <filesystem>
+#include <sstream>
+#include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -126,6 +132,60 @@ TEST(CliBatch, ResultsForGoodLinesErrorsForBadOnesAndTheGate) {
     EXPECT_NE(run.err.find("1 of 3 pairs fail Text at Level AA."), std::string::npos) << run.err;
 }
 
+// What is not a file of pairs ends with a message instead of reading for ever; a pipe with a
+// writer is read like a file.
+TEST(CliBatch, InputsThatAreNoFileOfPairsEndWithAMessage) {
+    const std::string dir = ScratchDir();
+    const std::string fifo = dir + "pairs.fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::string args;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"contrast --batch /dev/urandom", 2, "neither a regular file nor a pipe"},
+        {"contrast --batch /dev/zero --format json", 2, "neither a regular file nor a pipe"},
+        {"contrast --batch " + dir, 2, "it is a folder"},
+        {"contrast --batch - < /dev/urandom", 2, "not a file of colour pairs"},
+        {"contrast --batch - < /dev/zero", 2, "not a file of colour pairs"},
+        {"contrast --batch " + fifo + " & printf '#000 #fff\\n' > " + fifo + "; wait $!", 0, ""},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = RunCli(c.args);
+        EXPECT_EQ(run.status, c.status) << c.args << ": " << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << ": " << run.err;
+    }
+    // Bad lines between good ones are counted, never a reason to stop.
+    std::string mixed;
+    for (int i = 0; i < 150; ++i)
+        mixed += i % 2 == 0 ? "bad line\n" : "#000 #fff\n";
+    WriteFile(dir + "mixed.txt", mixed);
+    const CliRun run = RunCli("contrast --batch " + dir + "mixed.txt");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(Lines(run.out).size(), 75u);
+    EXPECT_NE(run.err.find("75 lines of"), std::string::npos) << run.err;
+}
+
+// Terminal escape sequences in a comment or a bad line are shown, not obeyed.
+TEST(CliBatch, ControlCharactersReachTheTerminalEscaped) {
+    const std::string file = ScratchDir() + "escapes.txt";
+    WriteFile(file, "#000 #fff ; \x1b[2J\x1b]0;owned\x07 label \xc2\x9b"
+                    "31m\x7f\n"
+                    "\x1b[31m #fff\n");
+    const CliRun run = RunCli("contrast --batch " + file);
+    EXPECT_EQ(run.status, 2);
+    for (const std::string& text : {run.out, run.err}) {
+        for (const char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            EXPECT_TRUE((byte >= 0x20 && byte != 0x7F && byte != 0xC2) || byte == '\n') << text;
+        }
+    }
+    EXPECT_NE(run.out.find("(\\x1B[2J\\x1B]0;owned\\x07 label \\x9B31m\\x7F)"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.err.find("\\x1B[31m"), std::string::npos) << run.err;
+}
+
 TEST(CliBatch, JsonLinesCarryTheLineAndComment) {
     const std::string file = ScratchDir() + "json.txt";
     WriteFile(file, "000 FFF ; \"quoted\" \\ label\n\n595959 ffffff\n");
@@ -194,7 +254,7 @@ TEST(CliErrors, EveryMistakeIsAMessageAndStatusTwo) {
         {"contrast --batch", "Option --batch needs a value."},
         {"contrast --batch - 000 fff", "takes its pairs from the file"},
         {"simulate Sepia a.png b.png", "Unknown simulation mode: Sepia"},
-        {"contrast --batch /dev/zero", "line 1: longer than 4096 characters"},
+        {"contrast --batch - < /dev/zero", "line 1: longer than 4096 characters"},
         {"contrast 000 fff > /dev/full", "Cannot write the results to standard output."},
     };
     for (const auto& [args, message] : cases) {
@@ -249,6 +309,35 @@ TEST(CliSimulate, PngRoundTripsKeepTransparency) {
         EXPECT_NE(run.err.find("Cannot read"), std::string::npos) << name << ": " << run.err;
     }
     EXPECT_EQ(ReadFile(dir + "x.png"), "");
+}
+
+// A small file may not stand for a huge picture in any format: each is refused before its
+// pixels are inflated, while a picture of the same size that pays for its pixels still reads.
+TEST(CliSimulate, DecompressionBombsOfEveryFormatAreRefused) {
+    const std::string dir = ScratchDir();
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* reason;
+    } bombs[] = {
+        {"rle8.bmp", RleBomb(8, 4000, 3000), "bytes of compressed data"},
+        {"scans.jpg", ManyScanJpeg(2048, 5), "scans"},
+        {"rgb.png", ZeroPng(16384, 16384, 2, 8), "bytes of compressed data"},
+        {"black-and-white.png", ZeroPng(16384, 16384, 0, 1), "bytes of compressed data"},
+        {"rgba.png", ZeroPng(8192, 8192, 6, 8), "bytes of compressed data"},
+        {"too-many.png", ZeroPng(16385, 16384, 0, 1), "pixels in all"},
+    };
+    for (const auto& bomb : bombs) {
+        WriteFile(dir + bomb.name, bomb.bytes.toStdString());
+        const CliRun run = RunCli("simulate invert " + dir + bomb.name + " " + dir + "out.png");
+        EXPECT_EQ(run.status, 2) << bomb.name;
+        EXPECT_NE(run.err.find(bomb.reason), std::string::npos) << bomb.name << ": " << run.err;
+        EXPECT_FALSE(std::filesystem::exists(dir + "out.png")) << bomb.name;
+    }
+    // Any file may hold 4096 x 4096 pixels, however well they compress.
+    WriteFile(dir + "blank.png", ZeroPng(4096, 4096, 2, 8).toStdString());
+    const CliRun run = RunCli("simulate invert " + dir + "blank.png " + dir + "blank.bmp");
+    EXPECT_EQ(run.status, 0) << run.err;
 }
 
 TEST(CliHelp, VersionAndTheNewCommands) {

@@ -7,8 +7,16 @@
 #include "color/image_conversion.h"
 
 #include <array>
+#include <chrono>
+#include <csignal>
 #include <cstdint>
+#include <filesystem>
+#include <set>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -160,6 +168,102 @@ TEST(CliSimulate, AFullDiskFailsAndKeepsTheOldOutput) {
             EXPECT_EQ(entry.path().filename().string().find(output + "."), std::string::npos)
                 << entry.path();
     }
+}
+
+// The file-size limit's signal would end the program mid-save; it is an error like a full disk,
+// with a message, whether or not the shell ignores the signal.
+TEST(CliSimulate, TheFileSizeLimitIsAnErrorThatLeavesNoFile) {
+    const std::string dir = ScratchDir() + "limit/";
+    std::filesystem::create_directory(dir);
+    WriteFile(dir + "big.bmp", NoisyBmp(60U, 60U));
+    for (const std::string setUp : {"ulimit -f 1; ", "trap '' XFSZ; ulimit -f 1; "}) {
+        for (const std::string output : {"kept.bmp", "kept.jpg", "kept.png"}) {
+            WriteFile(dir + output, "old bytes");
+            const CliRun run = RunCli("simulate invert " + dir + "big.bmp " + dir + output, setUp);
+            EXPECT_EQ(run.status, 2) << setUp << output;
+            EXPECT_NE(run.err.find("File too large"), std::string::npos) << setUp << run.err;
+            EXPECT_EQ(ReadFile(dir + output), "old bytes") << setUp << output;
+            std::filesystem::remove(dir + output);
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << setUp;
+    }
+}
+
+// A name the folder takes is written, however little room it leaves for a temporary name.
+TEST(CliSimulate, OutputNamesOfTheLongestLengthAreWritten) {
+    const std::string dir = ScratchDir();
+    WriteFile(dir + "small.bmp", NoisyBmp(8U, 8U));
+    std::string japanese;
+    for (int i = 0; i < 83; ++i)
+        japanese += "\xE6\x97\xA5"; // 249 bytes of three-byte characters
+    for (const std::string& name : {std::string(251, 'n') + ".bmp", japanese + ".png"}) {
+        const CliRun run = RunCli("simulate grayscale " + dir + "small.bmp " + dir + name);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(std::filesystem::is_regular_file(dir + name)) << name.size();
+    }
+}
+
+// Saves killed at moments spread over a whole run leave the complete output or none, never a
+// temporary file; over an existing output they leave it old or complete, and the next save
+// takes along what a kill in its last step may have left.
+TEST(CliSimulate, SavesKilledAtAnyMomentLeaveNoFileBehind) {
+    const std::string dir = ScratchDir() + "kills/";
+    std::filesystem::create_directory(dir);
+    WriteFile(dir + "in.bmp", NoisyBmp(1200U, 1200U));
+    const auto start = [&dir](const std::string& output) {
+        const std::string in = dir + "in.bmp";
+        const std::string out = dir + output;
+        const char* argv[] = {TINTWISE_CLI, "simulate", "invert", in.c_str(), out.c_str(), nullptr};
+        pid_t child = -1;
+        EXPECT_EQ(posix_spawn(&child, TINTWISE_CLI, nullptr, nullptr,
+                              const_cast<char* const*>(argv), environ),
+                  0);
+        return child;
+    };
+    const auto finish = [](pid_t child) {
+        int status = 0;
+        waitpid(child, &status, 0);
+    };
+    const auto names = [&dir] {
+        std::set<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            found.insert(entry.path().filename().string());
+        return found;
+    };
+    // A whole run, for the moments to kill at and the output a complete save gives. A JPEG is
+    // encoded straight into the file: much of its run is the save.
+    const auto began = std::chrono::steady_clock::now();
+    for (const std::string output : {"out.bmp", "out.jpg"})
+        finish(start(output));
+    const auto run = (std::chrono::steady_clock::now() - began) / 2;
+    const std::string complete[] = {ReadFile(dir + "out.bmp"), ReadFile(dir + "out.jpg")};
+    const std::string old = "old bytes";
+
+    constexpr int kKills = 30;
+    for (const bool replacing : {false, true}) {
+        for (int i = 0; i < 2 * kKills; ++i) {
+            const std::string output = i % 2 == 0 ? "out.bmp" : "out.jpg";
+            if (replacing)
+                WriteFile(dir + output, old);
+            else
+                std::filesystem::remove(dir + output);
+            const pid_t child = start(output);
+            std::this_thread::sleep_for(run * (i / 2 + 1) / (kKills + 1));
+            kill(child, SIGKILL);
+            finish(child);
+            const std::string now = ReadFile(dir + output);
+            EXPECT_TRUE(now == complete[i % 2] || now == (replacing ? old : ""))
+                << "kill " << i << " left " << now.size() << " bytes";
+            if (!replacing) {
+                for (const std::string& name : names())
+                    EXPECT_TRUE(name == "in.bmp" || name == "out.bmp" || name == "out.jpg")
+                        << name << " left by kill " << i;
+            }
+        }
+    }
+    for (const std::string output : {"out.bmp", "out.jpg"})
+        finish(start(output));
+    EXPECT_EQ(names(), (std::set<std::string>{"in.bmp", "out.bmp", "out.jpg"}));
 }
 
 TEST(CliHelp, DocumentsCommandsAndOptions) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <jpeglib.h>
+#include <zlib.h>
 
 namespace tw::test {
 
@@ -98,7 +99,57 @@ void AppendLittleEndian(QByteArray& bytes, std::uint32_t value, int size) {
         bytes.append(static_cast<char>(value >> (8 * i) & 0xFF));
 }
 
+void AppendBigEndian(QByteArray& bytes, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.append(static_cast<char>(value >> shift & 0xFF));
+}
+
+void AppendPngChunk(QByteArray& png, const char* type, const QByteArray& data) {
+    AppendBigEndian(png, static_cast<std::uint32_t>(data.size()));
+    const QByteArray typed = QByteArray(type, 4) + data;
+    png += typed;
+    AppendBigEndian(
+        png, static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typed.constData()),
+                                              static_cast<uInt>(typed.size()))));
+}
+
 } // namespace
+
+QByteArray ZeroPng(int width, int height, int colorType, int bitDepth) {
+    const int channels = colorType == 2 ? 3 : colorType == 6 ? 4 : colorType == 4 ? 2 : 1;
+    const auto rowBytes = static_cast<std::size_t>(1 + (width * channels * bitDepth + 7) / 8);
+    QByteArray header;
+    AppendBigEndian(header, static_cast<std::uint32_t>(width));
+    AppendBigEndian(header, static_cast<std::uint32_t>(height));
+    header.append(static_cast<char>(bitDepth)).append(static_cast<char>(colorType));
+    header.append(QByteArray(3, '\0')); // deflate, adaptive filters, no interlace
+
+    // Row by row: the inflated rows of the large fixtures do not fit in memory.
+    z_stream stream{};
+    deflateInit(&stream, Z_BEST_COMPRESSION);
+    std::vector<unsigned char> row(rowBytes, 0); // filter type 0, then black pixels
+    std::vector<unsigned char> out(1 << 16);
+    QByteArray data;
+    for (int y = 0; y <= height; ++y) {
+        const bool last = y == height;
+        stream.next_in = last ? nullptr : row.data();
+        stream.avail_in = last ? 0 : static_cast<uInt>(row.size());
+        do {
+            stream.next_out = out.data();
+            stream.avail_out = static_cast<uInt>(out.size());
+            deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
+            data.append(reinterpret_cast<const char*>(out.data()),
+                        static_cast<qsizetype>(out.size() - stream.avail_out));
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+
+    QByteArray png("\x89PNG\r\n\x1A\n", 8);
+    AppendPngChunk(png, "IHDR", header);
+    AppendPngChunk(png, "IDAT", data);
+    AppendPngChunk(png, "IEND", {});
+    return png;
+}
 
 QByteArray RleBomb(int bitsPerPixel, int width, int height) {
     const int palette = 4 << bitsPerPixel;

@@ -32,6 +32,10 @@ QByteArray RleBomb(int bitsPerPixel, int width, int height);
 // and `refinements` refinement scans a coefficient, all valid, each a pass over every block.
 QByteArray ManyScanJpeg(int side, int refinements);
 
+// A width x height PNG whose pixels are all zero, deflated as tightly as zlib can: colorType and
+// bitDepth as in its header (2 and 8 for RGB, 0 and 1 for black and white).
+QByteArray ZeroPng(int width, int height, int colorType, int bitDepth);
+
 QByteArray FileBytes(const QString& path);
 void WriteFileBytes(const QString& path, const QByteArray& bytes);
 

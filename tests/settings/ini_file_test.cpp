@@ -265,6 +265,62 @@ TEST_F(IniFileTest, ALoneSurrogateCostsOnlyItsOwnLine) {
     EXPECT_EQ(ReadBytes(), saved);
 }
 
+struct DamagedLineCase {
+    const char* name;
+    QByteArray damagedLine; // a line of UTF-8 with bytes no UTF-8 sequence explains
+};
+
+// One bad byte in a UTF-8 file must not turn the whole file into Latin-1: the other lines keep
+// their text, and the damaged line keeps its bytes through every later save.
+TEST_F(IniFileTest, ADamagedUtf8LineCostsOnlyItselfAndKeepsItsBytes) {
+    const DamagedLineCase cases[] = {
+        {"a Latin-1 byte in a comment", "; caf\xE9"},
+        {"a stray continuation byte in a value", "Other=ab\x80"
+                                                 "cd"},
+        {"a sequence cut short before the line end", "Other=\xE6\x97"},
+        {"an overlong form", "Other=\xC0\xAF"},
+        {"an encoded surrogate", "Other=\xED\xA0\x80"},
+        {"a byte above U+10FFFF's lead", "Other=\xF5\x80\x80\x80"},
+        {"a cut sequence before valid text", "Other=\xE6\x97"
+                                             "日本"},
+    };
+    const QByteArray note = QStringLiteral("Note=日本語ü").toUtf8();
+    for (const DamagedLineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray original =
+            "[Window]\r\n" + c.damagedLine + "\r\n" + note + "\r\nLeft=7\r\n";
+        WriteBytes(original);
+        IniFile ini(Path());
+        EXPECT_EQ(ini.ReadString("Window", "Note", "-"), QStringLiteral("日本語ü"));
+        EXPECT_EQ(ini.ReadInteger("Window", "Left", 0), 7);
+        EXPECT_TRUE(ini.StoredInOtherEncoding());
+        ini.WriteInteger("Window", "Top", 3);
+        ini.UpdateFile();
+        const QByteArray converted = ReadBytes();
+
+        IniFile again(Path());
+        EXPECT_FALSE(again.StoredInOtherEncoding());
+        EXPECT_EQ(again.ReadString("Window", "Note", "-"), QStringLiteral("日本語ü"));
+        EXPECT_EQ(again.ReadInteger("Window", "Top", 0), 3);
+        again.UpdateFile();
+        EXPECT_EQ(ReadBytes(), converted);
+
+        // Back in UTF-8 the damaged line is the same bytes again.
+        IniFile asUtf8(Path(), IniFile::Encoding::Utf8);
+        asUtf8.UpdateFile();
+        EXPECT_EQ(ReadBytes(),
+                  "[Window]\r\n" + c.damagedLine + "\r\n" + note + "\r\nLeft=7\r\nTop=3\r\n");
+    }
+}
+
+// An "ANSI" file is Latin-1 throughout, even where two of its bytes happen to form UTF-8.
+TEST_F(IniFileTest, AFileOfMostlyLatin1LinesStaysLatin1) {
+    const IniFile ini(WriteBytes("[Font]\nName=\xC4rial\nCity=M\xFCnchen\nSign=\xC2\xB0\n"));
+    EXPECT_EQ(ini.ReadString("Font", "Name", "-"), QStringLiteral("Ärial"));
+    EXPECT_EQ(ini.ReadString("Font", "City", "-"), QStringLiteral("München"));
+    EXPECT_EQ(ini.ReadString("Font", "Sign", "-"), QStringLiteral("Â°"));
+}
+
 // A device or a pipe in the file's place is neither read (endless or silent) nor replaced.
 TEST_F(IniFileTest, ASpecialFileGivesDefaultsAndIsNotReplaced) {
     const QString fifo = Path("fifo.ini");

@@ -494,6 +494,20 @@ TEST_F(ImageFileWindow, ASpecialFileIsRefused) {
     EXPECT_TRUE(Shown().isNull());
 }
 
+// Typed into the path field, a device, a pipe or a folder is refused with the reason, never
+// passed over in silence.
+TEST_F(ImageFileWindow, TypedSpecialFilesAreRefusedWithTheReason) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(Path("pipe.bmp")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", Path("device.jpg")));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("folder.bmp"));
+    for (const char* name : {"pipe.bmp", "device.jpg", "folder.bmp"}) {
+        const QString shown = test::MessageBoxTextOf([&] { TypeAndEnter(Path(name)); });
+        EXPECT_NE(shown.indexOf(name), -1) << shown.toStdString();
+        EXPECT_NE(shown.indexOf("not a regular file"), -1) << shown.toStdString();
+        EXPECT_TRUE(Shown().isNull());
+    }
+}
+
 // A full disk fails the save with the system's reason, shown as plain text however the file
 // is named; the old file keeps its bytes.
 TEST_F(ImageFileWindow, AFailedSaveIsReportedAndKeepsTheOldFile) {

@@ -28,6 +28,7 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -271,6 +272,22 @@ TEST_F(WindowListWindow, AClosedWindowIsReportedInTheActiveLanguageAndOnlyItsEnt
     ASSERT_EQ(window_->WndList.size(), static_cast<size_t>(expected.size()));
     for (size_t i = 0; i < window_->WndList.size(); ++i)
         EXPECT_EQ(ItemText(window_->WndList[i]), expected[static_cast<int>(i)]);
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_TRUE(Shown().isNull());
+}
+
+// A window closed while the list steps aside to capture it is reported as gone, not passed
+// over in silence.
+TEST_F(WindowListWindow, AWindowClosedDuringItsCaptureIsReportedAsGone) {
+    auto closing = std::make_unique<Blocks>(QStringLiteral("Closing"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(closing.get()));
+    const QString gone = ItemOf(*closing);
+    Open();
+    // Closed once the list has stepped aside, while it waits for the window to come forward.
+    QTimer::singleShot(100, [&closing] { closing.reset(); });
+    const QString message = test::MessageBoxTextOf([&] { Preview(gone, kProtanopiaItem); });
+    EXPECT_EQ(message, "The selected window cannot be found.");
+    EXPECT_FALSE(Items().contains(gone));
     EXPECT_TRUE(window_->isVisible());
     EXPECT_TRUE(Shown().isNull());
 }
