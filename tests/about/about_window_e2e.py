@@ -12,7 +12,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
 from atspi_harness import App, centre, check, key, run, text_of, wait_for  # noqa: E402
-from desktop import write_settings  # noqa: E402
+from desktop import visible_windows, write_settings, xdotool  # noqa: E402
 
 PROGRAM, VERSION = sys.argv[1], sys.argv[2]
 SCREENSHOT = sys.argv[3] if len(sys.argv) > 3 else None
@@ -46,8 +46,7 @@ def check_language(lang_file, caption, version_text, lines):
     with App([PROGRAM], "tintwise") as tintwise:
         main = wait_for(lambda: next((w for w in tintwise.windows()
                                       if w.getRoleName() == "frame"), None), "the main window")
-        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Tintwise",
-                        "windowactivate", "--sync"], check=True, capture_output=True)
+        xdotool("windowactivate", "--sync", visible_windows("Tintwise")[0])
         key("alt+h", "a")
         window = about_window(tintwise, caption)
 

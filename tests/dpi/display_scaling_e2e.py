@@ -18,13 +18,13 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
 from atspi_harness import App, check, check_equal, run, states, wait_for  # noqa: E402
-from desktop import write_settings, xdotool  # noqa: E402
+from desktop import visible_windows, write_settings, xdotool  # noqa: E402
 
 PROGRAM = sys.argv[1]
 
 
 def window_id(title):
-    return xdotool("search", "--sync", "--onlyvisible", "--name", f"^{title}$").split()[0]
+    return visible_windows(f"^{title}$")[0]
 
 
 def shown(title):

@@ -63,6 +63,14 @@ def wait_for(predicate, what, timeout=20.0, interval=0.02):
         time.sleep(interval)
 
 
+def visible_windows(title_pattern, timeout=20.0):
+    """The ids of the shown windows whose title matches, once there is one. xdotool's own --sync
+    gives up with BadWindow when another window goes away while it walks the tree (a menu, a
+    tooltip); a search that fails that way is simply made again."""
+    return wait_for(lambda: xdotool("search", "--onlyvisible", "--name", title_pattern).split(),
+                    f"a shown window named {title_pattern}", timeout)
+
+
 def frame_rect(window):
     """The window's outer frame on the desktop as (x, y, width, height): the client area grown
     by the frame extents the window manager reports."""

@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 from atspi_harness import App, TestFailure, check, check_equal, states, text_of, wait_for  # noqa: E402
 from desktop import (  # noqa: E402
-    Screenshot, read_settings, settled_frame, write_settings, xdotool)
+    Screenshot, read_settings, settled_frame, visible_windows, write_settings, xdotool)
 
 import pyatspi  # noqa: E402
 
@@ -38,8 +38,7 @@ def monitors():
 
 
 def main_window():
-    ids = xdotool("search", "--sync", "--onlyvisible", "--name", "^Tintwise$").split()
-    return ids[0]
+    return visible_windows("^Tintwise$")[0]
 
 
 def close_window(app):

@@ -16,7 +16,8 @@ from atspi_harness import App, check_equal, run, states, wait_for  # noqa: E402
 from desktop import read_settings, settled_frame, write_settings, xdotool  # noqa: E402
 
 PROGRAM = sys.argv[1]
-PLACE = {"Left": 137, "Top": 123, "Width": 840, "Height": 520}
+# Wide enough for the window list's two groups side by side in the test's font.
+PLACE = {"Left": 100, "Top": 123, "Width": 900, "Height": 520}
 # Each window: its keys' prefix, its title, and the main window's keys that open it.
 WINDOWS = [("SelImg", "Image file convert", ["alt+i", "Down", "Return"]),
            ("SelList", "Window list", ["ctrl+i"]),
