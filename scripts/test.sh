@@ -44,8 +44,11 @@ fi
 
 phase "install packages" bash scripts/install-deps.sh
 phase "format check" bash scripts/check-format.sh
+# Line tables are all a test build's backtraces need; full debugging information costs a third
+# of the compile time.
 phase "configure" cmake -S . -B "$plain" -G Ninja -DTINTWISE_WERROR=ON \
-    -DTINTWISE_BUILD_TEST_PROGRAMS=OFF
+    -DTINTWISE_BUILD_TEST_PROGRAMS=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 phase "build" cmake --build "$plain"
 
 # The end-to-end tests spend much of their time waiting for windows and the accessibility bus,
