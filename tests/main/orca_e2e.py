@@ -199,6 +199,16 @@ def test_walk(program, language):
         walk.step("Move in the palette", ["Right"], ["#", "push button"])
         walk.step("Close the palette", ["Escape"], ["Foreground Colour", "combo box"],
                   lambda: app.focused().name == "Foreground Colour")
+
+        # The suggestion dialog opens with its title; Escape brings the focus back.
+        walk.step("Open the suggestions", ["shift+Tab", "shift+Tab", "space"],
+                  ["Nächste bestehende Farben" if german else "Nearest passing colours",
+                   "dialog"],
+                  lambda: "dialog" in [w.getRoleName() for w in app.windows()
+                                       if "showing" in states(w)])
+        walk.step("Close the suggestions", ["Escape"], ["push button"],
+                  lambda: "dialog" not in [w.getRoleName() for w in app.windows()
+                                           if "showing" in states(w)])
         walk.check(orca.utterances())
 
 
