@@ -20,9 +20,6 @@ from atspi_harness import App, TestFailure, check, fresh, states, wait_for  # no
 from desktop import write_settings, xdotool  # noqa: E402
 
 SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'", re.M)
-# How Orca names the roles it reads (its own words, in the test's English locale).
-ROLE_WORDS = {"combo box": "combo box", "push button": "push button", "text": "text",
-              "check box": "check box", "slider": "slider", "dialog": "dialog"}
 
 
 def now():
@@ -129,7 +126,7 @@ class Walk:
         focused = wait_for(moved, f"the focus to leave {before}")
         self.orca.quiet()
         name, role = focused.name, focused.getRoleName()
-        expected = [spoken_name(focused), ROLE_WORDS.get(role, role), *extra]
+        expected = [spoken_name(focused), role, *extra]  # Orca reads AT-SPI's role names
         # Orca leaves out a description that only repeats a group's name it has just read.
         if fresh(focused).description and focused.description not in ancestor_names(focused):
             expected.append(focused.description)
