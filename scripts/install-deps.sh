@@ -16,6 +16,10 @@ packages=(
   # run and end-to-end tests: a real X server, window manager, input and accessibility client
   xvfb xauth openbox xdotool x11-utils x11-xserver-utils dbus dbus-bin dbus-x11 at-spi2-core python3-pyatspi python3-gi
   qt6-qpa-plugins libqt6dbus6
+  # Qt's own dialogs and standard buttons in the chosen language
+  qt6-translations-l10n
+  # the screen reader test: Orca speaking through speech-dispatcher and eSpeak NG
+  orca speech-dispatcher espeak-ng
   fonts-dejavu-core fonts-noto-cjk
   imagemagick
   # the whole-file benchmark's peak memory (bench/whole_file.sh)

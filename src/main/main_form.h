@@ -259,6 +259,8 @@ private:
     void chkExpandEnter(QWidget* control);
 
     void BuildLanguageMenu();
+    // The control whose hint the status bar shows, if any.
+    QWidget* StatusHintSource() const;
     void mnuLangItemClick(QAction* item);
 
     // The colour groups.

@@ -10,6 +10,7 @@
 #include "controls/hint.h"
 #include "controls/trans_check_box.h"
 #include "i18n/language_list.h"
+#include "i18n/qt_translation.h"
 #include "i18n/translation.h"
 #include "main/picker_button.h"
 #include "main/suggestion_panel.h"
@@ -20,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QStatusBar>
 #include <functional>
 #include <vector>
 
@@ -73,6 +75,8 @@ void TMainForm::ApplyTranslation(bool initial) {
         SetTranslationPath(TransDir + MatchingLanguageFile(LangList, stored));
         BuildLanguageMenu();
     }
+    LoadQtTranslation(TranslationPath());
+    QWidget* hintSource = StatusHintSource();
 
     // Translated texts are shown as written, never as markup.
     for (QLabel* label : findChildren<QLabel*>())
@@ -161,9 +165,26 @@ void TMainForm::ApplyTranslation(bool initial) {
     suggestions->Translate();
     DescribeForListeners(texts, translated);
 
+    // The hint the status bar showed, in the new language.
+    if (hintSource)
+        StatusBar1->showMessage(hintSource->statusTip());
+
     CalcColor();
     // Captions change the sizes of labels and buttons.
     ArrangeControls();
+}
+
+QWidget* TMainForm::StatusHintSource() const {
+    const QString shown = StatusBar1->currentMessage();
+    if (shown.isEmpty())
+        return nullptr;
+    // Several controls share a hint; the one with the focus showed it most likely.
+    if (QWidget* focused = focusWidget(); focused && focused->statusTip() == shown)
+        return focused;
+    for (QWidget* control : findChildren<QWidget*>())
+        if (control->statusTip() == shown)
+            return control;
+    return nullptr;
 }
 
 void TMainForm::BuildLanguageMenu() {

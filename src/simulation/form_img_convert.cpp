@@ -174,12 +174,16 @@ void TfrmIMGConvert::CreateControls() {
     ScrollBox2->setFrameShape(QFrame::NoFrame);
     ScrollBox2->setFixedHeight(kTopStripHeight);
     ScrollBox2->setWidget(strip);
+    // Only the controls in the strip are Tab stops, not the strip itself.
+    ScrollBox2->setFocusPolicy(Qt::NoFocus);
 
     Image1 = new ImageView;
     Image1->setObjectName(QStringLiteral("Image1"));
     ScrollBox1 = new QScrollArea;
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setWidget(Image1);
+    // An empty picture area is no Tab stop; it becomes one when it shows a picture.
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -189,6 +193,8 @@ void TfrmIMGConvert::CreateControls() {
 
     OpenDialog1 = ImageFileDialog("OpenDialog1", QFileDialog::AcceptOpen, this);
     SaveDialog1 = ImageFileDialog("SaveDialog1", QFileDialog::AcceptSave, this);
+
+    edtFileName->setFocus();
 
     connect(btnBrowse, &QPushButton::clicked, this, &TfrmIMGConvert::btnBrowseClick);
     connect(edtFileName, &QLineEdit::returnPressed, this, &TfrmIMGConvert::edtFileNameKeyPress);
@@ -290,6 +296,8 @@ void TfrmIMGConvert::btnPreviewClick() {
 
 void TfrmIMGConvert::ShowPicture(const QImage& picture) {
     Image1->SetPicture(picture);
+    ScrollBox1->setFocusPolicy(Qt::StrongFocus);
+    ScrollBox1->setAccessibleName(QFileInfo(FBMPs.IMG).fileName());
     btnSave->setEnabled(true);
 }
 

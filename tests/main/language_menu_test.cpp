@@ -3,9 +3,13 @@
 #include "i18n/translation.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QMenu>
+#include <QPushButton>
+#include <QTest>
 #include <dirent.h>
 
 namespace tw::test {
@@ -136,6 +140,59 @@ TEST_F(MainFormTest, TheBuiltProgramOffersEnglishGermanAndJapanese) {
     EXPECT_EQ(Child<TAccGroupBox>(form, "gbFore")->title(), "前景色");
     EXPECT_EQ(Child<QMenu>(form, "mnuOptions")->title(), "オプション");
     EXPECT_EQ(IniFile(settings_).ReadString("Settings", "LangFile", ""), "Japanese.ini");
+}
+
+// The built program shown and active, so focus changes reach the status bar.
+TMainForm& ShowActive(TMainForm& form) {
+    form.show();
+    form.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    return form;
+}
+
+// The hint of the control with the focus is read again in the language chosen.
+TEST_F(MainFormTest, TheStatusBarShowsItsHintInTheNewLanguageAtOnce) {
+    TMainForm& form = ShowActive(Create(QStringLiteral(TINTWISE_BUILT_EXECUTABLE)));
+    const auto* bar = Child<QStatusBar>(form, "StatusBar1");
+    Child<TColorDrop>(form, "FJColor")->setFocus();
+    EXPECT_EQ(bar->currentMessage(),
+              "The dropdown is the F9 key. Afterwards, please select the colour.");
+    const struct {
+        const char* language;
+        QString hint;
+    } cases[] = {
+        {"Deutsch", QStringLiteral("F9 öffnet die Farbliste. Wählen Sie dann die Farbe aus.")},
+        {"日本語",
+         QStringLiteral("F9キーでドロップダウンを開きます。その後、色を選択してください。")},
+        {"English", "The dropdown is the F9 key. Afterwards, please select the colour."},
+    };
+    for (const auto& row : cases) {
+        Item(form, QString::fromUtf8(row.language))->trigger();
+        EXPECT_EQ(bar->currentMessage(), row.hint) << row.language;
+    }
+}
+
+// Qt's own standard buttons follow the Language menu, and go back to English with it.
+TEST_F(MainFormTest, StandardButtonsSpeakTheChosenLanguage) {
+    TMainForm& form = Create(QStringLiteral(TINTWISE_BUILT_EXECUTABLE));
+    const auto cancelText = [] {
+        const QDialogButtonBox box(QDialogButtonBox::Cancel);
+        return box.button(QDialogButtonBox::Cancel)->text();
+    };
+    const struct {
+        const char* language;
+        QString cancel;
+    } cases[] = {{"Deutsch", "Abbrechen"}, {"日本語", "キャンセル"}, {"English", "Cancel"}};
+    for (const auto& row : cases) {
+        Item(form, QString::fromUtf8(row.language))->trigger();
+        EXPECT_EQ(cancelText(), row.cancel) << row.language;
+    }
+}
+
+// The window opens with the focus on the foreground colour list, its first control.
+TEST_F(MainFormTest, OpensWithTheFocusOnTheFirstColourList) {
+    TMainForm& form = ShowActive(Create());
+    EXPECT_EQ(QApplication::focusWidget(), Child<TColorDrop>(form, "FJColor"));
 }
 
 } // namespace
