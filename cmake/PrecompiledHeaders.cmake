@@ -12,10 +12,10 @@ set(tintwise_qt_headers <QAction> <QApplication> <QComboBox> <QDialog> <QDir> <Q
     <QString> <QTimer> <QWidget>)
 set(tintwise_gtest_headers <gtest/gtest.h>)
 
-# One set: a target of its own that only compiles the headers.
+# One set: a target of its own that only compiles the headers, built when a user needs it.
 function(tintwise_precompiled_header_set name)
     cmake_parse_arguments(PARSE_ARGV 1 set "" "" "LINK;HEADERS")
-    add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/precompiled_headers.cpp)
+    add_library(${name} OBJECT EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/cmake/precompiled_headers.cpp)
     target_link_libraries(${name} PRIVATE ${set_LINK})
     target_precompile_headers(${name} PRIVATE ${set_HEADERS})
     target_compile_options(${name} PRIVATE -fPIC)

@@ -119,6 +119,8 @@ def test_picker_and_copy_are_pressed_through_their_action(app):
     do_action(picker, "Press")
     eyedropper = wait_for(lambda: showing_window(app, "Eyedropper", "frame"), "the eyedropper")
     check_named(controls(eyedropper), "the eyedropper")
+    # Keys reach the eyedropper once the window manager has made it the active window.
+    wait_for(lambda: "active" in states(eyedropper), "the eyedropper's activation")
     key("Escape")
     wait_for(lambda: not showing_window(app, "Eyedropper", "frame"), "the pick to end")
 
