@@ -45,7 +45,8 @@ QList<std::pair<QString, QString>> ShownTexts(const QWidget& window) {
     for (const QWidget* child : window.findChildren<QWidget*>())
         widgets.append(child);
     for (const QWidget* widget : widgets) {
-        const QString name = widget->metaObject()->className() + u' ' + widget->objectName();
+        const QString name =
+            QString::fromLatin1(widget->metaObject()->className()) + u' ' + widget->objectName();
         if (const auto* label = qobject_cast<const QLabel*>(widget))
             texts.append({name, label->text()});
         if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
