@@ -532,9 +532,10 @@ TEST_F(ImageFileWindow, TypedSpecialFilesAreRefusedWithTheReason) {
     ASSERT_TRUE(QFile::link("/dev/zero", Path("device.jpg")));
     ASSERT_TRUE(QDir(dir_.path()).mkdir("folder.bmp"));
     for (const char* name : {"pipe.bmp", "device.jpg", "folder.bmp"}) {
-        const QString shown = test::MessageBoxTextOf([&] { TypeAndEnter(Path(name)); });
-        EXPECT_NE(shown.indexOf(name), -1) << shown.toStdString();
-        EXPECT_NE(shown.indexOf("not a regular file"), -1) << shown.toStdString();
+        const test::MessageBoxTexts shown = test::MessageBoxOf([&] { TypeAndEnter(Path(name)); });
+        EXPECT_EQ(shown.text, "This is not a file but a folder, a device or a pipe.");
+        EXPECT_NE(shown.details.indexOf(name), -1) << shown.details.toStdString();
+        EXPECT_NE(shown.details.indexOf("not a regular file"), -1) << shown.details.toStdString();
         EXPECT_TRUE(Shown().isNull());
     }
 }
