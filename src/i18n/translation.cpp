@@ -1,8 +1,11 @@
 #include "i18n/translation.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QSet>
 
 #include <cstdio>
+#include <optional>
 
 namespace tw {
 namespace {
@@ -25,6 +28,32 @@ void NoteCutText(const QString& path, const QString& key, qsizetype length) {
                  "%lld are shown.\n",
                  qPrintable(key), qPrintable(path), static_cast<long long>(length),
                  static_cast<long long>(kMaxTranslatedTextLength));
+}
+
+// What tells one state of the file on disk from another.
+struct FileStamp {
+    QString path;
+    qint64 size = -1;
+    QDateTime modified;
+    bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp StampOf(const QString& path) {
+    const QFileInfo info(path);
+    return {path, info.exists() ? info.size() : -1, info.lastModified()};
+}
+
+// Windows look up dozens of texts at a time; reading the whole file for each one made a start
+// with a large file take seconds.
+const TranslationFile& ActiveTranslationFile() {
+    static FileStamp stamp;
+    static std::optional<TranslationFile> file;
+    FileStamp now = StampOf(ActivePath());
+    if (!file || now != stamp) {
+        file.emplace(now.path);
+        stamp = std::move(now);
+    }
+    return *file;
 }
 
 } // namespace
@@ -55,7 +84,7 @@ QString TranslationFile::Read(const QString& section, const QString& key,
 }
 
 QString GetTranslation(const QString& key, const QString& defaultText) {
-    return TranslationFile().Read(QStringLiteral("Translations"), key, defaultText);
+    return ActiveTranslationFile().Read(QStringLiteral("Translations"), key, defaultText);
 }
 
 } // namespace tw

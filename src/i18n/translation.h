@@ -27,7 +27,8 @@ private:
 };
 
 // The text of key in section Translations of the active file, or defaultText. The file is read
-// afresh on every call, so a change of language shows at the next lookup.
+// again whenever the active path, its size or its modification time changed since the last
+// lookup, so a change of language, or an edit of the file, shows at the next lookup.
 QString GetTranslation(const QString& key, const QString& defaultText);
 
 } // namespace tw

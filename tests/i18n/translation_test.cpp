@@ -20,7 +20,7 @@ protected:
     QTemporaryDir dir_;
 };
 
-TEST_F(TranslationTest, ReadsTheActiveFileAfreshOnEveryCall) {
+TEST_F(TranslationTest, AnEditOfTheActiveFileShowsAtTheNextLookup) {
     const QString path = Write("de.ini", "[Translations]\nFont=Schrift...\n");
     SetTranslationPath(path);
     EXPECT_EQ(TranslationPath(), path);
