@@ -4,15 +4,17 @@
 // copied, converted in a worker to the chosen simulation and shown in the hole. A button shows
 // the same copy six ways in the parallel view.
 
+#include "color/simulation_mode.h"
+#include "views/image_window.h"
 #include "views/parallel_view_layout.h"
 
-#include <QDialog>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QScreen;
@@ -23,22 +25,20 @@ namespace platform {
 class UncoverWatch;
 }
 
-class DpiChangeWatch;
 class IMG_Conv2;
 class TAccButton;
 class TAccComboBox;
 class TPictureBox;
 class TpvForm;
 
-// The worker mode of a combo box item: the items list protanopia, deuteranopia, tritanopia,
-// grayscale, invert, cataracts; any other item means protanopia.
-int ModeOfConvItem(int item);
+// The simulation of a combo box item, in the list's order; any other item means protanopia.
+SimulationMode ModeOfConvItem(int item);
 
 // X11 reports no end of a move: the window counts as at rest once it has neither moved nor
 // changed its size for this long.
 constexpr int kMoveQuietMs = 250;
 
-class TConvWndForm : public QDialog {
+class TConvWndForm : public ImageWindow {
     Q_OBJECT
 
 public:
@@ -49,7 +49,7 @@ public:
 
     // Rescales the window for the display; mode is always 1.
     void Execute(int mode);
-    void ResizeCtrls();
+    void ResizeCtrls() override;
     // Shows the window and returns when it has closed. Windows opened from it (the parallel
     // view) stay usable; the main window is hidden meanwhile.
     int ShowModal();
@@ -81,13 +81,7 @@ public:
     QImage BMP2;
     QImage SrcBMP;
     QString sNormal;
-    double ScaleY = 1.0;
-    double ScaleX = 1.0;
-    double Dx = 0;
-    double Dy = 0;
     bool MoveFlag = false;
-    QString SPath;
-    int DefFont = 9;
     // The last copy of the screen under the image area, kept at the image area's size.
     QImage CapBMP;
     QPointer<TpvForm> pvForm;
@@ -117,19 +111,23 @@ private:
     void ConvTerminate();
     void PVTerminate(int run);
     void PVTerminate2(int run);
-    void DrawLabel(int index, QPoint at);
-    void DrawPane(const QImage& image, int pane);
-    IMG_Conv2* StartWorker(QImage& slotImage, int mode, std::function<void()> handler);
+    // No mode: the caption of the unconverted picture.
+    void DrawLabel(std::optional<SimulationMode> mode, QPoint at);
+    // The converted picture with its caption in its pane of the parallel view.
+    void DrawPane(const QImage& image, int pane, SimulationMode mode);
+    IMG_Conv2* StartWorker(QImage& slotImage, SimulationMode mode, std::function<void()> handler);
+    // The next step of a chain of the parallel view: the slot set busy and given the copy.
+    IMG_Conv2* StartStep(QImage& slotImage, bool& flag, SimulationMode mode,
+                         std::function<void()> handler);
     QScreen* NearestMonitor() const;
     void WaitForSlot(IMG_Conv2*& worker, const bool& flag);
     void ScaleBy(int m, int d);
     bool KeyPreview(QKeyEvent* event);
     void WriteSettings();
     // A new DPI: the window scaled back to its starting width and on to the new factor's.
-    void FormDpiChanged(double dpiX, double dpiY);
+    void FormDpiChanged(double dpiX, double dpiY) override;
     // Scales the window to the logical width for CurW on its screen.
     void ScaleToCurW();
-    DpiChangeWatch* dpiWatch_ = nullptr;
     // The height beside OriW, and the last size the window had at the pixel ratio it had then
     // (a new ratio resizes it in logical pixels, not in device pixels).
     int oriH_ = 0;

@@ -8,7 +8,7 @@
 
 namespace tw {
 
-ConversionWorker::ConversionWorker(QImage source, int mode, QImage* result)
+ConversionWorker::ConversionWorker(QImage source, SimulationMode mode, QImage* result)
     : BMP(std::move(source)), rBMP(result), Mode(mode) {
     // The thread object lives on the user-interface thread, so this arrives there, queued.
     connect(this, &QThread::finished, this, &ConversionWorker::DeliverCompletion);

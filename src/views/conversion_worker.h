@@ -24,7 +24,7 @@ public:
     // What the worker holds, in the names its callers know.
     QImage BMP;   // the source, owned by the worker until it ends
     QImage* rBMP; // the result target, the caller's; not owned
-    const int Mode;
+    const SimulationMode Mode;
 
 signals:
     // On the user-interface thread, after the work has ended: resultAttached is false only
@@ -34,7 +34,7 @@ signals:
     void Completed(bool resultAttached, const QString& failure);
 
 protected:
-    ConversionWorker(QImage source, int mode, QImage* result);
+    ConversionWorker(QImage source, SimulationMode mode, QImage* result);
 
     // The conversion; runs on the worker thread. Throws for a failure before the conversion
     // loops (copying or converting the source, making the output).
@@ -42,7 +42,6 @@ protected:
 
     bool Cancelled() const;
     const CancelFlag& CancelRequest() const { return cancel_; }
-    SimulationMode ModeOfWorker() const { return static_cast<SimulationMode>(Mode); }
 
 private:
     void run() final; // Execute

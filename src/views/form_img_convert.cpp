@@ -4,12 +4,8 @@
 #include "controls/acc_combo_box.h"
 #include "controls/error_box.h"
 #include "dpi/per_monitor_api.h"
-#include "i18n/translation.h"
 #include "image_files/image_file.h"
 #include "image_files/image_limits.h"
-#include "settings/ini_file.h"
-#include "settings/settings_file.h"
-#include "settings/window_place.h"
 #include "views/image_file_dialogs.h"
 #include "views/image_view.h"
 
@@ -18,12 +14,9 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QThread>
 
@@ -39,10 +32,6 @@ constexpr int kDesignWidth = 777;
 constexpr int kDesignHeight = 483;
 constexpr int kMinimumHeight = 325;
 constexpr int kTopStripHeight = 65;
-
-QString Translated(const char* key, const char* defaultText) {
-    return GetTranslation(QString::fromLatin1(key), QString::fromLatin1(defaultText));
-}
 
 QPushButton* NamedButton(const char* name, QWidget* parent) {
     auto* button = new QPushButton(parent);
@@ -91,42 +80,27 @@ template <class Work> void Reported(QWidget* window, Work work) {
 } // namespace
 
 TfrmIMGConvert::TfrmIMGConvert(QWidget* owner)
-    : QDialog(owner), dpiWatch_(new DpiChangeWatch(this)) {
-    connect(dpiWatch_, &DpiChangeWatch::DpiChanged, this, &TfrmIMGConvert::FormDpiChanged);
+    : ImageWindow(owner, Qt::WindowFlags(), "SelImg", QSize(kDesignWidth, kDesignHeight)) {
     CreateControls();
     FormCreate();
 }
 
-void TfrmIMGConvert::FormDpiChanged(double dpiX, double dpiY) {
-    if (Dx <= 0 || Dy <= 0)
-        return;
-    ScaleX = dpiX / Dx;
-    ScaleY = dpiY / Dy;
-    // The window keeps its size in device pixels; its controls are laid out again.
-    ResizeCtrls();
-    ResendSizeLimits(*this);
-}
-
 // The boxes place the controls; the sizes follow the font and the factors.
 void TfrmIMGConvert::ResizeCtrls() {
-    if (Dx > 0 && Dy > 0)
-        dpiWatch_->Assume(Dx * ScaleX, Dy * ScaleY);
-    const QFontMetrics metrics = SetScaledFont(*this, DefFont, ScaleX, Dx);
-    // Captions are measured with a blank appended.
-    const auto widthOf = [&metrics](const QString& text) {
-        return RoundValue(metrics.horizontalAdvance(text + QLatin1Char(' ')));
-    };
+    const QFontMetrics metrics = ScaleFont();
     const int h = RoundValue(metrics.height());
 
     const int editHeight = std::max(edtFileName->sizeHint().height(), h + 2);
     edtFileName->setFixedHeight(editHeight);
-    btnBrowse->setFixedSize(std::max(widthOf(btnBrowse->text()) + 5, btnBrowse->sizeHint().width()),
-                            editHeight);
+    btnBrowse->setFixedSize(
+        std::max(CaptionWidth(metrics, btnBrowse->text()) + 5, btnBrowse->sizeHint().width()),
+        editHeight);
     // Never narrower than its longest simulation's name in the window's font.
     cmbSimu->setFixedWidth(
         std::max(ScaledLogicalLength(*this, 150, ScaleX, Dx), cmbSimu->sizeHint().width()));
-    const int m = std::max({widthOf(btnPreview->text()), widthOf(btnSave->text()),
-                            btnPreview->sizeHint().width(), btnSave->sizeHint().width()});
+    const int m =
+        std::max({CaptionWidth(metrics, btnPreview->text()), CaptionWidth(metrics, btnSave->text()),
+                  btnPreview->sizeHint().width(), btnSave->sizeHint().width()});
     for (QPushButton* button : {btnPreview, btnSave})
         button->setFixedSize(m, editHeight);
 
@@ -170,28 +144,12 @@ void TfrmIMGConvert::CreateControls() {
     stripRow->setContentsMargins(4, 0, 4, 0);
     stripRow->addWidget(gbSelIMG, 3);
     stripRow->addWidget(gbSimulation, 2);
-    ScrollBox2 = new QScrollArea;
-    ScrollBox2->setObjectName(QStringLiteral("ScrollBox2"));
-    ScrollBox2->setWidgetResizable(true);
-    ScrollBox2->setFrameShape(QFrame::NoFrame);
-    ScrollBox2->setFixedHeight(kTopStripHeight);
-    ScrollBox2->setWidget(strip);
-    // Only the controls in the strip are Tab stops, not the strip itself.
-    ScrollBox2->setFocusPolicy(Qt::NoFocus);
-
-    Image1 = new ImageView;
-    Image1->setObjectName(QStringLiteral("Image1"));
-    ScrollBox1 = new QScrollArea;
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setWidget(Image1);
+    const PictureBody body = LayOutPictureBody(*this, strip, kTopStripHeight);
+    ScrollBox2 = body.strip;
+    ScrollBox1 = body.picture;
+    Image1 = body.image;
     // An empty picture area is no Tab stop; it becomes one when it shows a picture.
     ScrollBox1->setFocusPolicy(Qt::NoFocus);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(ScrollBox2);
-    layout->addWidget(ScrollBox1, 1);
 
     OpenDialog1 = ImageFileDialog("OpenDialog1", QFileDialog::AcceptOpen, this);
     SaveDialog1 = ImageFileDialog("SaveDialog1", QFileDialog::AcceptSave, this);
@@ -205,22 +163,14 @@ void TfrmIMGConvert::CreateControls() {
 }
 
 void TfrmIMGConvert::FormCreate() {
-    SPath = SettingsFilePath();
-    const IniFile settings(SPath);
-    const QRect place =
-        ReadWindowPlace(settings, QStringLiteral("SelImg"), QSize(kDesignWidth, kDesignHeight),
-                        QGuiApplication::primaryScreen()->availableGeometry());
+    const QRect place = StoredPlace();
     move(place.topLeft());
     resize(place.size());
 
     setWindowTitle(Translated("wnd_imgsel", "Image file convert"));
     gbSelIMG->setTitle(Translated("sel_img", "Select image file"));
     btnBrowse->setText(Translated("browse", "&Browse"));
-    gbSimulation->setTitle(Translated("simulation", "Simulation"));
-    btnSave->setText(Translated("save", "&Save"));
-    btnPreview->setText(Translated("preview", "&Preview"));
-    FillSimulationList(cmbSimu);
-    cmbSimu->setCurrentIndex(0);
+    TranslateSimulationGroup(gbSimulation, cmbSimu, btnSave, btnPreview);
 }
 
 void TfrmIMGConvert::btnBrowseClick() {
@@ -308,15 +258,6 @@ void TfrmIMGConvert::btnSaveClick() {
     Reported(this, [this] { SaveImageAs(SaveDialog1, Image1->Picture(), FBMPs.IMG); });
 }
 
-// Escape does not close the window.
-void TfrmIMGConvert::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 void TfrmIMGConvert::done(int result) {
     ++loadGeneration_;
     loading_ = false;
@@ -326,9 +267,7 @@ void TfrmIMGConvert::done(int result) {
 }
 
 void TfrmIMGConvert::WriteSettings() {
-    IniFile settings(SPath);
-    WriteWindowPlace(settings, QStringLiteral("SelImg"), QRect(pos(), size()));
-    settings.UpdateFile();
+    WritePlace(size());
 }
 
 } // namespace tw

@@ -4,9 +4,8 @@
 // shown image can be saved as BMP or JPEG. Its place and size persist in the settings file.
 
 #include "image_files/image_limits.h"
+#include "views/image_window.h"
 #include "views/simulated_images.h"
-
-#include <QDialog>
 
 class QFileDialog;
 class QGroupBox;
@@ -16,8 +15,6 @@ class QScrollArea;
 
 namespace tw {
 
-class DpiChangeWatch;
-
 class TAccComboBox;
 class ImageView;
 
@@ -26,7 +23,7 @@ struct TBMPs : SimulatedImages {
     QString IMG; // full path of the loaded file
 };
 
-class TfrmIMGConvert : public QDialog {
+class TfrmIMGConvert : public ImageWindow {
     Q_OBJECT
 
 public:
@@ -34,17 +31,9 @@ public:
     explicit TfrmIMGConvert(QWidget* owner);
 
     // Lays the top strip out for the font size DefFont scaled by ScaleX.
-    void ResizeCtrls();
+    void ResizeCtrls() override;
 
-    QString SPath;
     TBMPs FBMPs;
-
-    // Display scaling, copied from the main window before it opens.
-    double ScaleX = 1;
-    double ScaleY = 1;
-    double Dx = 0;
-    double Dy = 0;
-    int DefFont = 9;
 
     QScrollArea* ScrollBox2; // the top strip
     QGroupBox* gbSelIMG;
@@ -62,17 +51,10 @@ public:
     // True while a file is read and decoded in the background.
     bool Loading() const { return loading_; }
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 public slots:
     void done(int result) override; // FormClose
 
 private:
-    // A new DPI: new factors over Dx and Dy, and the controls laid out again.
-    void FormDpiChanged(double dpiX, double dpiY);
-    DpiChangeWatch* dpiWatch_;
-
     void CreateControls();
     void FormCreate();
     void btnBrowseClick();

@@ -6,7 +6,7 @@
 namespace tw {
 
 IMG_Conv::IMG_Conv(
-    QImage hBMP, QProgressBar* PB, int M, QImage* ResBMP,
+    QImage hBMP, QProgressBar* PB, SimulationMode M, QImage* ResBMP,
     const std::function<void(bool resultAttached, const QString& failure)>& onTerminate)
     : ConversionWorker(std::move(hBMP), M, ResBMP), Prog(PB), HasProgressBar(PB != nullptr) {
     connect(this, &ConversionWorker::Completed, this, onTerminate);
@@ -14,7 +14,7 @@ IMG_Conv::IMG_Conv(
 }
 
 void IMG_Conv::ConvertImage() {
-    const bool cataracts = ModeOfWorker() == SimulationMode::Cataracts;
+    const bool cataracts = Mode == SimulationMode::Cataracts;
     // The pointwise modes convert a copy of the caller's picture in place. The box average
     // reads around the pixel it writes: it reads the caller's picture itself, shared and
     // untouched, and writes an image of its own.
@@ -25,8 +25,8 @@ void IMG_Conv::ConvertImage() {
         output.setDotsPerMeterY(work.dotsPerMeterY());
     }
     QImage& converted = cataracts ? output : work;
-    tw::ConvertImage(ModeOfWorker(), ViewOf(std::as_const(work)), ViewOf(converted),
-                     CancelRequest(), [this](int y) {
+    tw::ConvertImage(Mode, ViewOf(std::as_const(work)), ViewOf(converted), CancelRequest(),
+                     [this](int y) {
                          if (y > 0 && HasProgressBar) {
                              StepProgress();
                          }

@@ -19,7 +19,7 @@ class IMG_Conv final : public ConversionWorker {
 public:
     // Takes over hBMP and starts at once; onTerminate is connected to Completed first, so it
     // cannot miss the end. PB may be null, or go away while the worker runs.
-    IMG_Conv(QImage hBMP, QProgressBar* PB, int M, QImage* ResBMP,
+    IMG_Conv(QImage hBMP, QProgressBar* PB, SimulationMode M, QImage* ResBMP,
              const std::function<void(bool resultAttached, const QString& failure)>& onTerminate);
 
     const QPointer<QProgressBar> Prog;

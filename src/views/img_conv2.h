@@ -12,7 +12,7 @@ class IMG_Conv2 final : public ConversionWorker {
 
 public:
     // Takes over hBMP; created suspended: connect to Completed, then start().
-    IMG_Conv2(QImage hBMP, int M, QImage* ResBMP);
+    IMG_Conv2(QImage hBMP, SimulationMode M, QImage* ResBMP);
 
 private:
     void ConvertImage() override;

@@ -63,7 +63,8 @@ TfrmProgress::~TfrmProgress() {
     }
 }
 
-std::optional<QImage> TfrmProgress::Convert(QWidget* owner, const QImage& image, int mode) {
+std::optional<QImage> TfrmProgress::Convert(QWidget* owner, const QImage& image,
+                                            SimulationMode mode) {
     TfrmProgress dialog(owner);
     dialog.Mode = mode;
     dialog.BMP = image;

@@ -3,6 +3,8 @@
 // Abort button. It closes itself when the worker has finished; a request to close it while the
 // worker runs acts as Abort, and the dialog stays until the worker has finished.
 
+#include "color/simulation_mode.h"
+
 #include <QDialog>
 #include <QImage>
 #include <QPointer>
@@ -30,9 +32,9 @@ public:
 
     // Converts image into the mode under the dialog, owned by owner: the converted image, or
     // nothing when the conversion was aborted or failed. (ConvertMode of the image windows.)
-    static std::optional<QImage> Convert(QWidget* owner, const QImage& image, int mode);
+    static std::optional<QImage> Convert(QWidget* owner, const QImage& image, SimulationMode mode);
 
-    int Mode = 0;
+    SimulationMode Mode = SimulationMode::Grayscale;
     QImage BMP;                // the image to convert; after an OK result, the converted image
     QPointer<IMG_Conv> th_IMG; // the running conversion; cleared when it has finished
 

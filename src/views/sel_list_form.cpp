@@ -6,10 +6,6 @@
 #include "controls/acc_group_box.h"
 #include "controls/error_box.h"
 #include "dpi/per_monitor_api.h"
-#include "i18n/translation.h"
-#include "settings/ini_file.h"
-#include "settings/settings_file.h"
-#include "settings/window_place.h"
 #include "views/image_file_dialogs.h"
 #include "views/image_view.h"
 
@@ -17,12 +13,9 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QMessageBox>
-#include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -43,10 +36,6 @@ constexpr int kWindowListWidth = 450;
 constexpr int kWindowWaitMs = 1000;
 constexpr int kDesktopWaitMs = 2000;
 
-QString Translated(const char* key, const char* defaultText) {
-    return GetTranslation(QString::fromLatin1(key), QString::fromLatin1(defaultText));
-}
-
 template <class W> W* Named(const char* name, QWidget* parent) {
     auto* widget = new W(parent);
     widget->setObjectName(QString::fromLatin1(name));
@@ -62,8 +51,8 @@ void Wait(int ms) {
 
 } // namespace
 
-TfrmSelList::TfrmSelList(QWidget* owner) : QDialog(owner), dpiWatch_(new DpiChangeWatch(this)) {
-    connect(dpiWatch_, &DpiChangeWatch::DpiChanged, this, &TfrmSelList::FormDpiChanged);
+TfrmSelList::TfrmSelList(QWidget* owner)
+    : ImageWindow(owner, Qt::WindowFlags(), "SelList", QSize(kDesignWidth, kDesignHeight)) {
     CreateControls();
     SetAccessibility();
     FormCreate(owner);
@@ -98,23 +87,11 @@ void TfrmSelList::CreateControls() {
     stripRow->addWidget(gbWndList);
     stripRow->addWidget(gbSimulation);
     stripRow->addStretch(1);
-    ScrollBox2 = Named<QScrollArea>("ScrollBox2", nullptr);
-    ScrollBox2->setFrameShape(QFrame::NoFrame);
-    ScrollBox2->setWidgetResizable(true);
-    // Only the picture's scroll box is a stop of the Tab key: its arrow keys scroll.
-    ScrollBox2->setFocusPolicy(Qt::NoFocus);
-    ScrollBox2->setFixedHeight(kTopStripHeight);
-    ScrollBox2->setWidget(strip);
-
-    Image1 = Named<ImageView>("Image1", nullptr);
-    ScrollBox1 = Named<QScrollArea>("ScrollBox1", nullptr);
-    ScrollBox1->setWidget(Image1);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(ScrollBox2);
-    layout->addWidget(ScrollBox1, 1);
+    // The picture's scroll box is a stop of the Tab key: its arrow keys scroll.
+    const PictureBody body = LayOutPictureBody(*this, strip, kTopStripHeight);
+    ScrollBox2 = body.strip;
+    ScrollBox1 = body.picture;
+    Image1 = body.image;
 
     SaveDialog1 = ImageFileDialog("SaveDialog1", QFileDialog::AcceptSave, this);
 
@@ -158,8 +135,6 @@ void TfrmSelList::SetAccessibility() {
 }
 
 void TfrmSelList::FormCreate(QWidget* owner) {
-    SPath = SettingsFilePath();
-
     // This window is not shown yet, so it never lists itself; the main window is left out.
     WindowSystem& windows = platform::CurrentWindowSystem();
     std::vector<WindowId> excluded;
@@ -174,43 +149,20 @@ void TfrmSelList::FormCreate(QWidget* owner) {
         btnPreview->setEnabled(false);
     }
 
-    const IniFile settings(SPath);
-    const QRect place =
-        ReadWindowPlace(settings, QStringLiteral("SelList"), QSize(kDesignWidth, kDesignHeight),
-                        QGuiApplication::primaryScreen()->availableGeometry());
+    const QRect place = StoredPlace();
     move(place.topLeft());
     resize(place.size().expandedTo(QSize(kMinimumWidth, kMinimumHeight)));
     setMinimumSize(kMinimumWidth, kMinimumHeight);
 
     setWindowTitle(Translated("wnd_list", "Window list"));
     gbWndList->setTitle(Translated("sel_wnd", "Select window"));
-    gbSimulation->setTitle(Translated("simulation", "Simulation"));
-    btnSave->setText(Translated("save", "&Save"));
-    btnPreview->setText(Translated("preview", "&Preview"));
-    FillSimulationList(ComboBox2);
-    ComboBox2->setCurrentIndex(0);
+    TranslateSimulationGroup(gbSimulation, ComboBox2, btnSave, btnPreview);
     ResizeCtrls();
     ComboBox1->setFocus();
 }
 
-void TfrmSelList::FormDpiChanged(double dpiX, double dpiY) {
-    if (Dx <= 0 || Dy <= 0)
-        return;
-    ScaleX = dpiX / Dx;
-    ScaleY = dpiY / Dy;
-    // The window keeps its size in device pixels; its controls are laid out again.
-    ResizeCtrls();
-    ResendSizeLimits(*this);
-}
-
 void TfrmSelList::ResizeCtrls() {
-    if (Dx > 0 && Dy > 0)
-        dpiWatch_->Assume(Dx * ScaleX, Dy * ScaleY);
-    const QFontMetrics metrics = SetScaledFont(*this, DefFont, ScaleX, Dx);
-    // Captions are measured with a blank appended.
-    const auto widthOf = [&metrics](const QString& text) {
-        return RoundValue(metrics.horizontalAdvance(text + QLatin1Char(' ')));
-    };
+    const QFontMetrics metrics = ScaleFont();
     const int h = RoundValue(metrics.height());
 
     ComboBox1->setFixedWidth(ScaledLogicalLength(*this, kWindowListWidth, ScaleX, Dx));
@@ -221,8 +173,9 @@ void TfrmSelList::ResizeCtrls() {
     ComboBox1->setFixedHeight(comboHeight);
     ComboBox2->setFixedHeight(comboHeight);
     // A button is never narrower than its style needs to show its caption whole.
-    const int m = std::max({widthOf(btnPreview->text()), widthOf(btnSave->text()),
-                            btnPreview->sizeHint().width(), btnSave->sizeHint().width()});
+    const int m =
+        std::max({CaptionWidth(metrics, btnPreview->text()), CaptionWidth(metrics, btnSave->text()),
+                  btnPreview->sizeHint().width(), btnSave->sizeHint().width()});
     for (TAccButton* button : {btnPreview, btnSave})
         button->setFixedSize(m, comboHeight);
 
@@ -393,15 +346,6 @@ void TfrmSelList::btnSaveClick() {
     SaveImageAs(SaveDialog1, Image1->Picture());
 }
 
-// Escape does not close the window.
-void TfrmSelList::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 void TfrmSelList::done(int result) {
     FBMPs = TBMPs{};
     try {
@@ -413,9 +357,7 @@ void TfrmSelList::done(int result) {
 }
 
 void TfrmSelList::WriteSettings() {
-    IniFile settings(SPath);
-    WriteWindowPlace(settings, QStringLiteral("SelList"), QRect(pos(), size()));
-    settings.UpdateFile();
+    WritePlace(size());
 }
 
 } // namespace tw

@@ -5,10 +5,9 @@
 // the window opens. Its place and size persist in the settings file.
 
 #include "platform/window_system.h"
+#include "views/image_window.h"
 #include "views/simulated_images.h"
 #include "views/window_list.h"
-
-#include <QDialog>
 
 #include <vector>
 
@@ -17,14 +16,12 @@ class QScrollArea;
 
 namespace tw {
 
-class DpiChangeWatch;
-
 class TAccButton;
 class TAccComboBox;
 class TAccGroupBox;
 class ImageView;
 
-class TfrmSelList : public QDialog {
+class TfrmSelList : public ImageWindow {
     Q_OBJECT
 
 public:
@@ -43,18 +40,10 @@ public:
     int Execute();
 
     // Lays the controls out for the font size DefFont scaled by ScaleX.
-    void ResizeCtrls();
+    void ResizeCtrls() override;
 
-    QString SPath;
     TBMPs FBMPs;
     std::vector<TWnd> WndList; // one record per item of ComboBox1, in the same order
-
-    // Display scaling, copied from the main window before it opens.
-    double ScaleX = 1;
-    double ScaleY = 1;
-    double Dx = 0;
-    double Dy = 0;
-    int DefFont = 9;
 
     QScrollArea* ScrollBox2; // the top strip
     TAccGroupBox* gbWndList;
@@ -67,17 +56,10 @@ public:
     ImageView* Image1;
     QFileDialog* SaveDialog1;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 public slots:
     void done(int result) override; // FormClose
 
 private:
-    // A new DPI: new factors over Dx and Dy, and the controls laid out again.
-    void FormDpiChanged(double dpiX, double dpiY);
-    DpiChangeWatch* dpiWatch_;
-
     void CreateControls();
     void SetAccessibility();
     void FormCreate(QWidget* owner);

@@ -8,14 +8,6 @@
 #include <algorithm>
 
 namespace tw {
-namespace {
-
-constexpr SimulationMode kListModes[] = {
-    SimulationMode::Protanopia, SimulationMode::Deuteranopia, SimulationMode::Tritanopia,
-    SimulationMode::Grayscale,  SimulationMode::Invert,       SimulationMode::Cataracts,
-};
-
-} // namespace
 
 QImage& SimulatedImages::Variant(SimulationMode mode) {
     switch (mode) {
@@ -61,27 +53,33 @@ void SimulatedImages::Keep(SimulationMode mode, QImage image) {
 }
 
 std::optional<SimulationMode> ModeOfListIndex(int index) {
-    if (index >= 0 && index < static_cast<int>(std::size(kListModes))) {
-        return kListModes[index];
+    if (index >= 0 && index < static_cast<int>(std::size(kSimulationList))) {
+        return kSimulationList[index];
     }
     return std::nullopt;
 }
 
-void FillSimulationList(QComboBox* list) {
+// A mode's name is its translation key; the default caption is the name capitalised.
+QString SimulationCaption(SimulationMode mode) {
+    const std::string_view name = SimulationModeName(mode);
+    const QString key = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return GetTranslation(key, key.left(1).toUpper() + key.mid(1));
+}
+
+QString NormalCaption() {
+    return GetTranslation(QStringLiteral("normal"), QStringLiteral("Normal"));
+}
+
+void FillSimulationList(QComboBox* list, NormalItem normal) {
     list->clear();
-    // A mode's name is its translation key; the default caption is the name capitalised.
-    for (SimulationMode mode : kListModes) {
-        const QString key =
-            QString::fromUtf8(SimulationModeName(mode).data(),
-                              static_cast<qsizetype>(SimulationModeName(mode).size()));
-        list->addItem(GetTranslation(key, key.left(1).toUpper() + key.mid(1)));
-    }
-    list->addItem(GetTranslation(QStringLiteral("normal"), QStringLiteral("Normal")));
+    for (SimulationMode mode : kSimulationList)
+        list->addItem(SimulationCaption(mode));
+    if (normal == NormalItem::Listed)
+        list->addItem(NormalCaption());
 }
 
 bool ConvertMode(SimulatedImages& images, SimulationMode mode, QWidget* owner) {
-    std::optional<QImage> converted =
-        TfrmProgress::Convert(owner, images.N_BMP, static_cast<int>(mode));
+    std::optional<QImage> converted = TfrmProgress::Convert(owner, images.N_BMP, mode);
     if (!converted) {
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // An image and its simulated variants, as the image windows keep them, and their list of
-// simulations: items 0 to 5 the simulation modes, item 6 the unconverted image ("Normal").
+// simulations: items 0 to 5 the simulation modes in kSimulationList's order, item 6 the
+// unconverted image ("Normal").
 
 #include "color/simulation_mode.h"
 
@@ -50,8 +51,15 @@ constexpr int kNormalListIndex = 6;
 // The mode an item of the list shows; none for Normal (item 6 and any other index).
 std::optional<SimulationMode> ModeOfListIndex(int index);
 
-// Fills the list with its seven items in the active language.
-void FillSimulationList(QComboBox* list);
+// The caption of a simulation, and of the unconverted image, in the active language.
+QString SimulationCaption(SimulationMode mode);
+QString NormalCaption();
+
+// Whether the list ends with the unconverted image (the screen lens shows it beside the hole).
+enum class NormalItem { Listed, Left };
+
+// Fills the list with its items in the active language.
+void FillSimulationList(QComboBox* list, NormalItem normal = NormalItem::Listed);
 
 // Converts N_BMP into the mode under the progress dialog, owned by owner, and keeps the result
 // as the mode's variant; false, with nothing changed, when the conversion was aborted.

@@ -33,8 +33,10 @@ namespace tw {
 namespace {
 
 TEST(ConvWndItems, ItemsMapToWorkerModes) {
-    const std::pair<int, int> cases[] = {{0, 1}, {1, 2}, {2, 3},  {3, 0}, {4, 4},
-                                         {5, 5}, {6, 1}, {-1, 1}, {99, 1}};
+    using enum SimulationMode;
+    const std::pair<int, SimulationMode> cases[] = {
+        {0, Protanopia}, {1, Deuteranopia}, {2, Tritanopia},  {3, Grayscale},  {4, Invert},
+        {5, Cataracts},  {6, Protanopia},   {-1, Protanopia}, {99, Protanopia}};
     for (const auto& [item, mode] : cases)
         EXPECT_EQ(ModeOfConvItem(item), mode) << "item " << item;
 }

@@ -64,14 +64,14 @@ TEST_F(ConversionWorkers, ConvertEveryModeAndReportOnTheUiThread) {
 
         Outcome conv;
         QPointer<ConversionWorker> worker =
-            new IMG_Conv(source, nullptr, static_cast<int>(mode), &conv.result, Recorder(conv));
+            new IMG_Conv(source, nullptr, mode, &conv.result, Recorder(conv));
         AwaitEnd(worker);
         EXPECT_EQ(conv.result, expected);
         EXPECT_TRUE(conv.attached.value_or(false));
         EXPECT_TRUE(conv.onUiThread);
 
         Outcome conv2;
-        auto* worker2 = new IMG_Conv2(source, static_cast<int>(mode), &conv2.result);
+        auto* worker2 = new IMG_Conv2(source, mode, &conv2.result);
         QObject::connect(worker2, &ConversionWorker::Completed, Recorder(conv2));
         worker = worker2;
         worker2->start();
@@ -91,9 +91,8 @@ TEST_F(ConversionWorkers, ProgressStepsOncePerRowAfterTheFirst) {
             bar.setRange(0, height);
             bar.setValue(0);
             Outcome outcome;
-            QPointer<ConversionWorker> worker =
-                new IMG_Conv(RandomImage(5, height, 2), &bar, static_cast<int>(mode),
-                             &outcome.result, Recorder(outcome));
+            QPointer<ConversionWorker> worker = new IMG_Conv(RandomImage(5, height, 2), &bar, mode,
+                                                             &outcome.result, Recorder(outcome));
             AwaitEnd(worker);
             EXPECT_EQ(bar.value(), height - 1) << "height " << height;
         }
@@ -121,8 +120,8 @@ TEST_F(ConversionWorkers, CancelledAtRandomPointsHandBackWhatTheyPromise) {
             QProgressBar bar; // the per-row round trips make the run long enough to interrupt
             bar.setRange(0, source.height());
             Outcome outcome;
-            QPointer<ConversionWorker> worker = new IMG_Conv(source, &bar, static_cast<int>(mode),
-                                                             &outcome.result, Recorder(outcome));
+            QPointer<ConversionWorker> worker =
+                new IMG_Conv(source, &bar, mode, &outcome.result, Recorder(outcome));
             QTimer::singleShot(static_cast<int>(random() % 8), worker,
                                [worker] { worker->Cancel(); });
             AwaitEnd(worker);
@@ -148,8 +147,7 @@ TEST_F(ConversionWorkers, CancelledAtRandomPointsHandBackWhatTheyPromise) {
 
     for (int trial = 0; trial < 12; ++trial) {
         Outcome outcome;
-        auto* worker2 =
-            new IMG_Conv2(source, static_cast<int>(SimulationMode::Protanopia), &outcome.result);
+        auto* worker2 = new IMG_Conv2(source, SimulationMode::Protanopia, &outcome.result);
         QObject::connect(worker2, &ConversionWorker::Completed, Recorder(outcome));
         QPointer<ConversionWorker> worker = worker2;
         if (trial == 0) {
@@ -175,9 +173,8 @@ TEST_F(ConversionWorkers, AFailureBeforeConvertingIsReportedToTheCallerAndAttach
     outcome.result = RandomImage(2, 2, 5);
     const QImage before = outcome.result;
     const QString shown = test::MessageBoxTextOf([&] {
-        QPointer<ConversionWorker> worker =
-            new IMG_Conv(QImage(), nullptr, static_cast<int>(SimulationMode::Invert),
-                         &outcome.result, Recorder(outcome));
+        QPointer<ConversionWorker> worker = new IMG_Conv(QImage(), nullptr, SimulationMode::Invert,
+                                                         &outcome.result, Recorder(outcome));
         AwaitEnd(worker);
     });
     EXPECT_EQ(shown, "");

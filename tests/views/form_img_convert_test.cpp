@@ -436,7 +436,7 @@ TEST_F(ImageFileWindow, TheProgressBarEndsOneStepShort) {
 // stops the worker and waits for it, so the worker never writes into a dialog that is gone.
 TEST_F(ImageFileWindow, TheProgressDialogOutlivesItsWorker) {
     auto* dialog = new TfrmProgress(window_.get());
-    dialog->Mode = static_cast<int>(SimulationMode::Deuteranopia);
+    dialog->Mode = SimulationMode::Deuteranopia;
     dialog->BMP = RandomImage(2000, 1500, 9);
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
@@ -453,8 +453,7 @@ TEST_F(ImageFileWindow, TheProgressDialogOutlivesItsWorker) {
 TEST_F(ImageFileWindow, AFailedConversionIsShownAndGivesNoResult) {
     std::optional<QImage> result = RandomImage(2, 2, 1);
     const QString shown = test::MessageBoxTextOf([&] {
-        result = TfrmProgress::Convert(window_.get(), QImage(),
-                                       static_cast<int>(SimulationMode::Grayscale));
+        result = TfrmProgress::Convert(window_.get(), QImage(), SimulationMode::Grayscale);
     });
     EXPECT_EQ(shown, "There is no image to convert.");
     EXPECT_FALSE(result.has_value());
