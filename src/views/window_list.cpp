@@ -5,8 +5,8 @@
 namespace tw {
 namespace {
 
-// The desktop's own program-manager window, and the hidden application window of programs
-// built on the same class library as the original tool: never a window a user means.
+// Classes whose windows nobody means to capture: "progman" is a desktop's program-manager
+// window, "tapplication" the hidden window some toolkits keep beside a program's real windows.
 bool IsExcludedClass(const QString& className) {
     const QString lower = className.toLower();
     return lower == QLatin1String("progman") || lower == QLatin1String("tapplication");
