@@ -28,10 +28,8 @@ public:
     QString SPath;
 
     // Display scaling, copied from the main window before it opens.
-    double ScaleX = 1;
-    double ScaleY = 1;
-    double Dx = 0;
-    double Dy = 0;
+    double ScaleX = 1, ScaleY = 1; // the factors over Dx and Dy
+    double Dx = 0, Dy = 0;         // the display's DPI; 0 before the main window tells it
     int DefFont = 9;
 
 protected:
