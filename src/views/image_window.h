@@ -1,7 +1,9 @@
 #pragma once
 // What the image windows (screen lens, window list, image-file window) share: the factors they
 // are laid out for and the font scaled by them, the new layout when the window's screen gets
-// another DPI, captions in the active language, and their place and size in the settings file.
+// another DPI, captions in the active language, and their place and size in the settings file;
+// and what the window list and the image-file window share besides: the picture below a strip
+// of controls, and the simulation group.
 
 #include <QDialog>
 #include <QFontMetrics>
@@ -38,7 +40,8 @@ protected:
     // documents folder).
     ImageWindow(QWidget* owner, Qt::WindowFlags flags, const char* placeKey, QSize designed);
 
-    // Escape does not close the window: it stays until closed as a window.
+    // Escape does not close the window list or the image-file window; the lens takes its keys
+    // first and closes on it.
     void keyPressEvent(QKeyEvent* event) override;
 
     // A new DPI: new factors over Dx and Dy, and the controls laid out again in the window's
