@@ -1,9 +1,8 @@
 #pragma once
 // The accessible-object interface of the control family, in Microsoft Active Accessibility's
 // terms: the 21 IAccessible operations with their result codes, VARIANT kinds, role numbers,
-// state bits, navigation directions and selection flags, numbered as MSAA numbers them. A
-// Windows binding is a thin adapter from IAccessible onto this; the Qt bridge (acc_bridge.h)
-// maps it onto Qt's accessibility and so onto AT-SPI.
+// state bits, navigation directions and selection flags, numbered as MSAA numbers them. The Qt
+// bridge (acc_bridge.h) maps it onto Qt's accessibility and so onto AT-SPI.
 //
 // Child ids are the VARIANT's VT_I4 value: 0 is the control itself. An accessible object is
 // named by the widget it belongs to: a family control answers for itself, any other widget is

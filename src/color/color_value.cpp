@@ -6,7 +6,7 @@
 namespace tw {
 namespace {
 
-// The classic desktop palette, indexed like the Windows system colours, as 0x00BBGGRR.
+// The classic desktop palette, by system-colour index, as 0x00BBGGRR.
 constexpr std::array<TColor, 31> kClassicPalette = {
     ColorFromRGB(0xC8, 0xC8, 0xC8), // 0 scroll bar
     ColorFromRGB(0x00, 0x00, 0x00), // 1 desktop background

@@ -1,5 +1,6 @@
 #include "color/hsv.h"
 
+#include "color/round_value.h"
 #include "color/rounding.h"
 
 #include <algorithm>
@@ -58,13 +59,6 @@ RGB ComputeRGB(double h, double s, double v) {
     }
 }
 
-int ComputeRoundValue(double x) {
-    const double hundredth = 0.01;
-    const double y = x >= 0 ? std::trunc(x / hundredth + 0.5) * hundredth
-                            : std::trunc(x / hundredth - 0.5) * hundredth;
-    return static_cast<int>(std::trunc(y));
-}
-
 } // namespace
 
 HSV RGBToHSV(int r, int g, int b) {
@@ -77,15 +71,9 @@ RGB HSVToRGB(double h, double s, double v) {
     return ComputeRGB(h, s, v);
 }
 
-int RoundValue(double x) {
-    UpwardRounding upward;
-    return ComputeRoundValue(x);
-}
-
 HSVPositions HSVToPositions(const HSV& hsv) {
     UpwardRounding upward;
-    return {ComputeRoundValue(hsv.h * 360), ComputeRoundValue(hsv.s * 100),
-            ComputeRoundValue(hsv.v * 100)};
+    return {RoundValue(hsv.h * 360), RoundValue(hsv.s * 100), RoundValue(hsv.v * 100)};
 }
 
 RGB PositionsToRGB(const HSVPositions& positions) {

@@ -1,5 +1,5 @@
 #pragma once
-// RGB <-> HSV for the HSV sliders, and the program's rounding routine.
+// RGB <-> HSV for the HSV sliders.
 
 namespace tw {
 
@@ -18,9 +18,6 @@ struct RGB {
 HSV RGBToHSV(int r, int g, int b);
 // Uses only the fractional part of h; results are not clamped.
 RGB HSVToRGB(double h, double s, double v);
-
-// Two decimals with halves away from zero, then truncation: 59.996 gives 60, 59.99 gives 59.
-int RoundValue(double x);
 
 // Slider positions: hue 0..360, saturation and value 0..100.
 struct HSVPositions {

@@ -21,6 +21,12 @@ constexpr SimulationMode kSimulationModes[] = {
     SimulationMode::Tritanopia, SimulationMode::Invert,     SimulationMode::Cataracts,
 };
 
+// The simulations as the image windows list them, for people first.
+constexpr SimulationMode kSimulationList[] = {
+    SimulationMode::Protanopia, SimulationMode::Deuteranopia, SimulationMode::Tritanopia,
+    SimulationMode::Grayscale,  SimulationMode::Invert,       SimulationMode::Cataracts,
+};
+
 // The lower-case name, which is also the mode's translation key: "grayscale", "protanopia", ...
 std::string_view SimulationModeName(SimulationMode mode);
 std::optional<SimulationMode> SimulationModeFromName(std::string_view name);

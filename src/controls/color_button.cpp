@@ -231,7 +231,8 @@ void TColorButton::mouseReleaseEvent(QMouseEvent* event) {
     }
     const bool clicked = clickArmed_ && rect().contains(event->position().toPoint());
     clickArmed_ = false;
-    // The click comes before the release, as on the desktop the design comes from.
+    // A press and a release both on the button make a click, handled at the release: Clicked
+    // goes out first, and the face is reset once whatever it opened has returned.
     if (clicked) {
         Click();
     }

@@ -1,6 +1,6 @@
 #include "dpi/scale_factors.h"
 
-#include "color/hsv.h"
+#include "color/round_value.h"
 
 namespace tw::dpi {
 

@@ -1,6 +1,6 @@
 #include "main/main_form.h"
 
-#include "color/hsv.h"
+#include "color/round_value.h"
 #include "controls/acc_edit.h"
 #include "controls/acc_labeled_edit.h"
 #include "controls/color_drop.h"

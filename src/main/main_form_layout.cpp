@@ -3,7 +3,7 @@
 
 #include "main/main_form.h"
 
-#include "color/hsv.h"
+#include "color/round_value.h"
 #include "controls/acc_button.h"
 #include "controls/acc_edit.h"
 #include "controls/acc_group_box.h"
@@ -11,8 +11,8 @@
 #include "controls/acc_mask_edit.h"
 #include "controls/acc_memo.h"
 #include "controls/color_drop.h"
+#include "controls/grid_panel.h"
 #include "controls/trans_check_box.h"
-#include "main/grid_panel.h"
 #include "main/suggestion_panel.h"
 
 #include <QAction>

@@ -11,9 +11,9 @@
 #include "i18n/translation.h"
 #include "platform/desktop_links.h"
 #include "settings/ini_file.h"
-#include "simulation/conv_wnd_form.h"
-#include "simulation/form_img_convert.h"
-#include "simulation/sel_list_form.h"
+#include "views/conv_wnd_form.h"
+#include "views/form_img_convert.h"
+#include "views/sel_list_form.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "picker/pick_form.h"
 
-#include "color/hsv.h"
+#include "color/round_value.h"
 #include "dpi/per_monitor_api.h"
 #include "dpi/scale_factors.h"
 #include "platform/device_pixels.h"

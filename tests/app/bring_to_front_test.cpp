@@ -1,5 +1,5 @@
 #include "app/bring_to_front.h"
-#include "simulation/conv_wnd_form.h"
+#include "views/conv_wnd_form.h"
 
 #include <QTest>
 #include <QWidget>

@@ -1,4 +1,5 @@
 #include "color/hsv.h"
+#include "color/round_value.h"
 
 #include <gtest/gtest.h>
 

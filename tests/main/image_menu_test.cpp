@@ -2,9 +2,9 @@
 // top suspended meanwhile.
 
 #include "main_form_fixture.h"
-#include "simulation/conv_wnd_form.h"
-#include "simulation/form_img_convert.h"
-#include "simulation/sel_list_form.h"
+#include "views/conv_wnd_form.h"
+#include "views/form_img_convert.h"
+#include "views/sel_list_form.h"
 
 #include "support/when_shown.h"
 #include <algorithm>

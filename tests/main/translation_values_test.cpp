@@ -6,10 +6,10 @@
 #include "i18n/translation.h"
 #include "main/suggestion_dialog.h"
 #include "main_form_fixture.h"
-#include "simulation/conv_wnd_form.h"
-#include "simulation/form_img_convert.h"
-#include "simulation/progress_form.h"
-#include "simulation/sel_list_form.h"
+#include "views/conv_wnd_form.h"
+#include "views/form_img_convert.h"
+#include "views/progress_form.h"
+#include "views/sel_list_form.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
