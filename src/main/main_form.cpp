@@ -57,7 +57,6 @@ TMainForm::TMainForm(const QString& executablePath, QWidget* parent)
 TMainForm::~TMainForm() = default;
 
 void TMainForm::FormCreate(const QString& executablePath) {
-    iEventCtrl = kNoOrigin;
     const QFileInfo executable(executablePath);
     APPDir = ProgramDataFolder(executablePath);
     TransDir = APPDir + QStringLiteral("Lang/");
@@ -67,7 +66,6 @@ void TMainForm::FormCreate(const QString& executablePath) {
                            ? TransDir + QStringLiteral("Default.ini")
                            : APPDir + executable.completeBaseName() + QStringLiteral(".ini"));
     SPath = SettingsFilePath();
-    bSetValue = false;
     SelFore = true;
 
     // What a save cut short (a crash, a power cut) left beside the file.
