@@ -84,6 +84,44 @@ public:
     // Every word a verdict field can show in the current language.
     static QStringList VerdictWords();
 
+    // Display scaling: the display DPI when the window was made, the factors of the window's
+    // screen over it (the eyedropper and the image windows size themselves by both), and the
+    // window's width in device pixels, OriW unscaled at the display DPI and CurW after the last
+    // rescaling.
+    struct Scaling {
+        double DefX = dpi::kBaseDpi;
+        double DefY = dpi::kBaseDpi;
+        double ScaleX = 1;
+        double ScaleY = 1;
+        dpi::WidthBookkeeping Widths;
+    };
+    const Scaling& DisplayScaling() const { return scaling_; }
+    // The window on a display of a new DPI: new factors, and the layout for them.
+    void FormDpiChanged(double dpiX, double dpiY);
+
+    // The eyedropper window and the side of the last pick.
+    TPickForm* Picker() const { return PickForm.get(); }
+    bool PickingForeground() const { return SelFore; }
+    // The eyedropper's sample size n (n x n pixels) of a side; an item of the side's menu sets it.
+    std::uint8_t SampleSize(bool foreground) const { return foreground ? Dither1 : Dither2; }
+    void mnufg1pxClick(int n) { SetSampleSize(fore_, n); }
+    void mnubg1pxClick(int n) { SetSampleSize(back_, n); }
+    // The window's font size in points and the charset code stored with it.
+    int FontSize() const { return DefFont; }
+    std::uint8_t FontCharsetCode() const { return FontCharset; }
+    // Translated texts of the window: the captions of the two colour notations, the message
+    // after copying.
+    const QString& HexCaption() const { return Hex; }
+    const QString& RGBCaption() const { return RGB; }
+    const QString& CopiedMessage() const { return copied; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     // The eyedropper window: hidden until a pick starts, it lives as long as the main window.
     std::unique_ptr<TPickForm> PickForm;
 
@@ -97,26 +135,12 @@ public:
     QStringList LangList;
     int DefFont = 9;
     std::uint8_t FontCharset = 0;
-    // Display scaling: the display DPI when the window was made, the factors of the window's
-    // screen over it (the eyedropper sizes its view by both), and the window's width in device
-    // pixels, OriW unscaled at the display DPI and CurW after the last rescaling.
-    double DefX = dpi::kBaseDpi;
-    double DefY = dpi::kBaseDpi;
-    double ScaleX = 1;
-    double ScaleY = 1;
-    dpi::WidthBookkeeping Widths;
+    Scaling scaling_;
     bool SelFore = true;
     // The eyedropper's sample sizes (n for n x n pixels) of the two sides.
     std::uint8_t Dither1 = 1;
     std::uint8_t Dither2 = 1;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     // One row of a slider grid: label, slider, number field.
     struct Channel {
         QLabel* label = nullptr;
@@ -169,7 +193,6 @@ private:
     void KeepOnScreen();
     // Display scaling (main_form.cpp): the factors at creation, and on a new DPI.
     void SetUpScaling();
-    void FormDpiChanged(double dpiX, double dpiY);
     // Until the window manager has framed the window, its outer size is not known.
     bool framePending_ = true;
     // Opens the settings file, lets write change it and saves it; nothing without a settings file.
@@ -214,8 +237,6 @@ private:
     void PickFormColorSampled(bool foreground, TColor color);
     void PickFormPickEnded(bool foreground);
     // The sample size n of the clicked item; a menu about to open checks the size in force.
-    void mnufg1pxClick(int n) { SetSampleSize(fore_, n); }
-    void mnubg1pxClick(int n) { SetSampleSize(back_, n); }
     void PopupMenu1Popup() { CheckSampleSize(fore_); }
     void PopupMenu2Popup() { CheckSampleSize(back_); }
     static void SetSampleSize(const ColorSide& side, int n);
@@ -307,7 +328,6 @@ private:
 
     // The nearest passing colours: the Suggest button, Ctrl+G and their dialog.
     SuggestionPanel* suggestions = nullptr;
-    friend class SuggestionPanel;
 };
 
 } // namespace tw

@@ -305,7 +305,7 @@ void TMainForm::CreateResultGroup(QWidget* parent) {
     chkblind->setText(QStringLiteral("Show contrast result for colour blindness"));
     btnCopyRes = Named<TAccButton>(gbResNormal, "btnCopyRes");
     btnCopyRes->setText(QStringLiteral("Copy results"));
-    suggestions = new SuggestionPanel(*this);
+    suggestions = new SuggestionPanel(*this, pair_, *gbResNormal, *chkblind, *btnCopyRes);
 }
 void TMainForm::CreateMenus() {
     mnuOptions = NamedMenu(this, "mnuOptions", "Options");

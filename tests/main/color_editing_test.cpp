@@ -246,9 +246,9 @@ TEST_F(ColorEditingTest, FunctionKeysOpenThePalettesAndStartTheEyedropper) {
     }
     for (const bool fore : {false, true}) {
         QTest::keyClick(&f, fore ? Qt::Key_F11 : Qt::Key_F12);
-        EXPECT_EQ(f.SelFore, fore);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f.PickForm.get()));
-        QTest::keyClick(f.PickForm.get(), Qt::Key_Escape);
+        EXPECT_EQ(f.PickingForeground(), fore);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.Picker()));
+        QTest::keyClick(f.Picker(), Qt::Key_Escape);
         f.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     }
