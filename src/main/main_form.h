@@ -122,6 +122,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The colour pair the window shows; it outlives the eyedropper, whose end writes it.
+    ColorPair pair_;
     // The eyedropper window: hidden until a pick starts, it lives as long as the main window.
     std::unique_ptr<TPickForm> PickForm;
 
@@ -278,8 +280,7 @@ private:
     QWidget* StatusHintSource() const;
     void mnuLangItemClick(QAction* item);
 
-    // The colour pair the window shows, and its two groups.
-    ColorPair pair_;
+    // The two colour groups.
     ColorSide fore_;
     ColorSide back_;
 
