@@ -193,7 +193,7 @@ private:
     void ReadSettings(const IniFile& settings);
     void FormCloseQuery();
     void KeepOnScreen();
-    // Display scaling (main_form.cpp): the factors at creation, and on a new DPI.
+    // Display scaling (main_form.cpp): the factors at creation.
     void SetUpScaling();
     // Until the window manager has framed the window, its outer size is not known.
     bool framePending_ = true;
