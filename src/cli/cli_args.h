@@ -42,11 +42,15 @@ std::string Lowercase(std::string text);
 // the dichromacies.
 double ReadSeverity(const ParsedArgs& parsed);
 
-// The criterion asked for by --level, --large and --non-text; nothing when none of them is given.
+// The criterion asked for by --level, --large and --non-text, the same for every command: --large
+// alone is large text at level AA. Nothing when none of them is given.
 struct CriterionOptions {
     std::optional<ContrastTarget> target;
     bool json = false; // --format json
 };
 CriterionOptions ReadCriterionOptions(const ParsedArgs& parsed);
+// The options ReadCriterionOptions reads (--format among them), for ParseArgs.
+inline const std::vector<std::string> kCriterionFlags = {"--large", "--non-text"};
+inline const std::vector<std::string> kCriterionValueOptions = {"--level", "--format"};
 
 } // namespace tw::cli

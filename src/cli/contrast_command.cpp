@@ -4,8 +4,8 @@
 #include "cli/contrast_options.h"
 #include "cli/json_writer.h"
 #include "cli/over_picture_command.h"
+#include "color/color_pair.h"
 #include "color/css_color.h"
-#include "color/report.h"
 #include "color/translucency.h"
 
 #include <array>
@@ -84,9 +84,12 @@ int GateStatus(const ContrastReport& report, const std::optional<ContrastTarget>
     return !gate || Meets(report.verdicts, *gate) ? kExitOk : kExitFailed;
 }
 
+// The pair evaluated as the window evaluates it, with the command's texts.
 ContrastReport ReportOf(const Pair& pair, std::string_view decimalSeparator, double severity) {
-    return BuildReport(pair.judged.seen.foreground, pair.judged.seen.background, TextsFor(severity),
-                       decimalSeparator, severity);
+    const ReportSettings settings{TextsFor(severity), std::string(decimalSeparator), severity};
+    return ColorPair(pair.judged.seen.foreground, pair.judged.seen.background,
+                     [&settings] { return settings; })
+        .Report();
 }
 
 // The report names the colours as given; the composited ones and the range follow them.
@@ -385,9 +388,11 @@ int RunBatch(const ParsedArgs& parsed, const ContrastOptions& options) {
 } // namespace
 
 int RunContrast(const std::vector<std::string>& args) {
-    const ParsedArgs parsed =
-        ParseArgs(args, {"--cvd", "--large", "--non-text"},
-                  {"--level", "--format", "--batch", "--severity", "--over", "--area"});
+    std::vector<std::string> flags = kCriterionFlags;
+    flags.push_back("--cvd");
+    std::vector<std::string> valueOptions = kCriterionValueOptions;
+    valueOptions.insert(valueOptions.end(), {"--batch", "--severity", "--over", "--area"});
+    const ParsedArgs parsed = ParseArgs(args, flags, valueOptions);
     ContrastOptions options;
     options.criterion = ReadCriterionOptions(parsed);
     options.severity = ReadSeverity(parsed);

@@ -3,11 +3,11 @@
 #include "cli/cli_args.h"
 #include "cli/contrast_options.h"
 #include "cli/json_writer.h"
+#include "color/color_pair.h"
 #include "color/nearest_passing.h"
 #include "color/translucency.h"
 #include "color/translucent_suggestion.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <tuple>
@@ -97,23 +97,23 @@ std::string SuggestionLine(const char* side, const std::optional<Suggestion>& s,
 } // namespace
 
 int RunSuggest(const std::vector<std::string>& args) {
-    const ParsedArgs parsed = ParseArgs(args, {"--large", "--non-text"}, {"--level", "--format"});
+    const ParsedArgs parsed = ParseArgs(args, kCriterionFlags, kCriterionValueOptions);
     if (parsed.positional.size() != 2) {
         throw UsageError("suggest needs a foreground and a background colour.");
     }
     const CriterionOptions options = ReadCriterionOptions(parsed);
-    const bool levelGiven = std::any_of(parsed.options.begin(), parsed.options.end(),
-                                        [](const auto& o) { return o.first == "--level"; });
-    if (!options.target || (!levelGiven && *options.target != ContrastTarget::NonText)) {
-        throw UsageError("suggest needs a criterion: --level AA or AAA (with --large for large "
-                         "text), or --non-text.");
+    if (!options.target) {
+        throw UsageError("suggest needs a criterion: --level AA or AAA, --large (large text, at "
+                         "level AA unless --level says AAA), or --non-text.");
     }
     const ContrastTarget target = *options.target;
     const CssColor foreground = ParseCssColor(parsed.positional[0]);
     const CssColor background = ParseCssColor(parsed.positional[1]);
     const bool translucent = !foreground.Opaque() || !background.Opaque();
     const SeenPair seen = JudgePair(foreground, background).seen;
-    const double ratio = ContrastRatio(seen.foreground, seen.background);
+    const ColorPair pair(seen.foreground, seen.background);
+    const double ratio = pair.Report().ratio;
+    const bool passes = Meets(pair.Report().verdicts, target);
     const PairSuggestions suggestions =
         translucent ? SuggestForTranslucentPair(foreground, background, target)
                     : SuggestForPair(foreground.color, background.color, target);
@@ -129,7 +129,7 @@ int RunSuggest(const std::vector<std::string>& args) {
             .Add("background", CssColorToHex(background))
             .Add("ratio", ratio)
             .Add("ratioText", RatioText(ratio))
-            .Add("passes", MeetsRatio(ratio, target));
+            .Add("passes", passes);
         JsonObject found;
         for (const auto& [key, s, side] :
              {std::tuple{"foreground", suggestions.foreground, foregroundSide},
@@ -147,8 +147,8 @@ int RunSuggest(const std::vector<std::string>& args) {
     const std::string separator = DecimalSeparator();
     std::cout << TargetName(target) << " needs " << RatioText(MinimumRatio(target), separator)
               << ": " << CssColorToHex(foreground) << " on " << CssColorToHex(background) << " is "
-              << (JustBelow(ratio) ? "just below " : "") << RatioText(ratio, separator) << ", "
-              << (MeetsRatio(ratio, target) ? "passed" : "failed") << '\n'
+              << (pair.JustBelow() ? "just below " : "") << RatioText(ratio, separator) << ", "
+              << (passes ? "passed" : "failed") << '\n'
               << SuggestionLine("Foreground", suggestions.foreground, background, foregroundSide,
                                 target, separator)
               << '\n'

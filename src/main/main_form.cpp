@@ -57,7 +57,6 @@ TMainForm::TMainForm(const QString& executablePath, QWidget* parent)
 TMainForm::~TMainForm() = default;
 
 void TMainForm::FormCreate(const QString& executablePath) {
-    iEventCtrl = kNoOrigin;
     const QFileInfo executable(executablePath);
     APPDir = ProgramDataFolder(executablePath);
     TransDir = APPDir + QStringLiteral("Lang/");
@@ -67,7 +66,6 @@ void TMainForm::FormCreate(const QString& executablePath) {
                            ? TransDir + QStringLiteral("Default.ini")
                            : APPDir + executable.completeBaseName() + QStringLiteral(".ini"));
     SPath = SettingsFilePath();
-    bSetValue = false;
     SelFore = true;
 
     // What a save cut short (a crash, a power cut) left beside the file.
@@ -145,18 +143,18 @@ void TMainForm::ReadSettings(const IniFile& settings) {
 // window is rescaled in proportion. Widths are device pixels: OriW at the display DPI, CurW for
 // the window's factor.
 void TMainForm::SetUpScaling() {
-    GetDisplayDpi(*this, DefX, DefY);
-    GetDisplayScale(*this, DefX, DefY, ScaleX, ScaleY);
-    Widths.Start(RoundValue(width() * DefX / dpi::kBaseDpi), ScaleX);
+    GetDisplayDpi(*this, scaling_.DefX, scaling_.DefY);
+    GetDisplayScale(*this, scaling_.DefX, scaling_.DefY, scaling_.ScaleX, scaling_.ScaleY);
+    scaling_.Widths.Start(RoundValue(width() * scaling_.DefX / dpi::kBaseDpi), scaling_.ScaleX);
     auto* watch = new DpiChangeWatch(this);
     // Shown on another screen than the one measured here, the window hears of it at once.
     connect(watch, &DpiChangeWatch::DpiChanged, this, &TMainForm::FormDpiChanged);
 }
 
 void TMainForm::FormDpiChanged(double dpiX, double dpiY) {
-    ScaleX = dpi::Factor(dpiX, DefX);
-    ScaleY = dpi::Factor(dpiY, DefY);
-    Widths.Rescale(ScaleX);
+    scaling_.ScaleX = dpi::Factor(dpiX, scaling_.DefX);
+    scaling_.ScaleY = dpi::Factor(dpiY, scaling_.DefY);
+    scaling_.Widths.Rescale(scaling_.ScaleX);
     // The groups' width rule depends on ScaleY. The layout's logical size is the size for CurW
     // at the new pixel ratio; the window takes it again.
     ArrangeControls();

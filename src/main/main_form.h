@@ -3,14 +3,13 @@
 // the status bar. Its options live in the settings file TWS.ini; its texts come from the active
 // translation file.
 //
-// The colour pair lives in the two colour drop-downs. No editing control updates its siblings:
-// each writes its colour into its side's drop-down, the drop-down's Changed starts CalcColor, and
-// CalcColor writes the pair back into every control under the guard bSetValue.
+// The window is a view of a ColorPair: each editing control hands its value to the pair, and the
+// pair's evaluation refreshes every control and the result panel from the pair.
 //
 // The window's controls are private; the rest of the program and the tests find them by their
 // object names (FJColor, tbFR, Edit1, ...), as an accessibility client does.
 
-#include "color/color_value.h"
+#include "color/color_pair.h"
 #include "dpi/scale_factors.h"
 
 #include <QHash>
@@ -57,15 +56,6 @@ class TMainForm : public QMainWindow {
 public:
     // The window's own title, before any translation.
     static constexpr const char* kDesignCaption = "Tintwise";
-    // Which kind of control started the colour change in progress (iEventCtrl).
-    enum EventOrigin {
-        kNoOrigin = 0,
-        kDropDown = 1,
-        kHexEdit = 2,
-        kRGBSlider = 3,
-        kRGBEdit = 4,
-        kHSVSlider = 5
-    };
 
     // The hex fields' edit mask: "#" and six letters or digits, blanks shown as "_".
     static constexpr const char* kHexMask = "\\#nnnnnn;_";
@@ -75,7 +65,8 @@ public:
     ~TMainForm() override;
 
     void ApplyTranslation(bool initial);
-    // Evaluates the pair and refills the result panel; returns the rounded ratio.
+    // Evaluates the pair again, the HSV sliders recomputed from the colours, and refreshes the
+    // window; returns the rounded ratio.
     double CalcColor();
     // Sizes and places every control from the font, the captions and the slider options.
     void ArrangeControls();
@@ -93,12 +84,50 @@ public:
     // Every word a verdict field can show in the current language.
     static QStringList VerdictWords();
 
+    // Display scaling: the display DPI when the window was made, the factors of the window's
+    // screen over it (the eyedropper and the image windows size themselves by both), and the
+    // window's width in device pixels, OriW unscaled at the display DPI and CurW after the last
+    // rescaling.
+    struct Scaling {
+        double DefX = dpi::kBaseDpi;
+        double DefY = dpi::kBaseDpi;
+        double ScaleX = 1;
+        double ScaleY = 1;
+        dpi::WidthBookkeeping Widths;
+    };
+    const Scaling& DisplayScaling() const { return scaling_; }
+    // The window on a display of a new DPI: new factors, and the layout for them.
+    void FormDpiChanged(double dpiX, double dpiY);
+
+    // The eyedropper window and the side of the last pick.
+    TPickForm* Picker() const { return PickForm.get(); }
+    bool PickingForeground() const { return SelFore; }
+    // The eyedropper's sample size n (n x n pixels) of a side; an item of the side's menu sets it.
+    std::uint8_t SampleSize(bool foreground) const { return foreground ? Dither1 : Dither2; }
+    void mnufg1pxClick(int n) { SetSampleSize(fore_, n); }
+    void mnubg1pxClick(int n) { SetSampleSize(back_, n); }
+    // The window's font size in points and the charset code stored with it.
+    int FontSize() const { return DefFont; }
+    std::uint8_t FontCharsetCode() const { return FontCharset; }
+    // Translated texts of the window: the captions of the two colour notations, the message
+    // after copying.
+    const QString& HexCaption() const { return Hex; }
+    const QString& RGBCaption() const { return RGB; }
+    const QString& CopiedMessage() const { return copied; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The colour pair the window shows; it outlives the eyedropper, whose end writes it.
+    ColorPair pair_;
     // The eyedropper window: hidden until a pick starts, it lives as long as the main window.
     std::unique_ptr<TPickForm> PickForm;
 
     // Fields.
-    int FR = 0, FG = 0, FB = 0; // RGB slider positions after the last evaluation (Sync)
-    int BR = 0, BG = 0, BB = 0;
     QString Hex = QStringLiteral("Hex");
     QString RGB = QStringLiteral("RGB");
     QString copied;
@@ -108,28 +137,12 @@ public:
     QStringList LangList;
     int DefFont = 9;
     std::uint8_t FontCharset = 0;
-    // Display scaling: the display DPI when the window was made, the factors of the window's
-    // screen over it (the eyedropper sizes its view by both), and the window's width in device
-    // pixels, OriW unscaled at the display DPI and CurW after the last rescaling.
-    double DefX = dpi::kBaseDpi;
-    double DefY = dpi::kBaseDpi;
-    double ScaleX = 1;
-    double ScaleY = 1;
-    dpi::WidthBookkeeping Widths;
-    bool bSetValue = false;
+    Scaling scaling_;
     bool SelFore = true;
-    int iEventCtrl = kNoOrigin;
     // The eyedropper's sample sizes (n for n x n pixels) of the two sides.
     std::uint8_t Dither1 = 1;
     std::uint8_t Dither2 = 1;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     // One row of a slider grid: label, slider, number field.
     struct Channel {
         QLabel* label = nullptr;
@@ -140,6 +153,7 @@ private:
     // actions, and the window's fields that belong to the side. The window holds two, made by
     // one routine from the names of each side.
     struct ColorSide {
+        PairSide pairSide = PairSide::Foreground;
         TAccGroupBox* group = nullptr;
         GridPanel* hexGrid = nullptr;
         QLabel* selectLabel = nullptr;
@@ -156,7 +170,6 @@ private:
         std::array<QAction*, 8> sampleItems{};
         QAction* dropAction = nullptr;
         QAction* pickAction = nullptr;
-        std::array<int*, 3> positions{};    // FR, FG, FB or BR, BG, BB
         std::uint8_t* sampleSize = nullptr; // Dither1 or Dither2
     };
 
@@ -180,57 +193,61 @@ private:
     void ReadSettings(const IniFile& settings);
     void FormCloseQuery();
     void KeepOnScreen();
-    // Display scaling (main_form.cpp): the factors at creation, and on a new DPI.
+    // Display scaling (main_form.cpp): the factors at creation.
     void SetUpScaling();
-    void FormDpiChanged(double dpiX, double dpiY);
     // Until the window manager has framed the window, its outer size is not known.
     bool framePending_ = true;
     // Opens the settings file, lets write change it and saves it; nothing without a settings file.
     void UpdateSettings(const std::function<void(IniFile&)>& write);
 
-    // Colour editing (main_form_editing.cpp): each side's handler hands its side to one routine.
-    void FJColorChanged();
+    // Colour editing (main_form_editing.cpp): each side's handler hands its side and the
+    // control that changed to one routine, which writes the pair.
+    void FJColorChange() { ApplyDropColor(fore_); }
+    void BColorChange() { ApplyDropColor(back_); }
     void Edit1Change() { ApplyHexText(fore_); }
     void Edit2Change() { ApplyHexText(back_); }
-    void FREditChange() { ApplyRGBEdits(fore_); }
-    void BREditChange() { ApplyRGBEdits(back_); }
-    void tbFRChange(QObject* sender) { ApplyRGBSliders(fore_, sender); }
-    void tbBRChange(QObject* sender) { ApplyRGBSliders(back_, sender); }
-    void tbFHChange() { ApplyHSVSliders(fore_); }
-    void tbBHChange() { ApplyHSVSliders(back_); }
+    void FREditChange(QObject* sender) { ApplyRGBEdit(fore_, sender); }
+    void BREditChange(QObject* sender) { ApplyRGBEdit(back_, sender); }
+    void tbFRChange(QObject* sender) { ApplyRGBSlider(fore_, sender); }
+    void tbBRChange(QObject* sender) { ApplyRGBSlider(back_, sender); }
+    void tbFHChange(QObject* sender) { ApplyHSVSlider(fore_, sender); }
+    void tbBHChange(QObject* sender) { ApplyHSVSlider(back_, sender); }
     void acrFColorDropExecute() { DropPalette(fore_); }
     void actBColorDropExecute() { DropPalette(back_); }
-    void SetColorValues();
     void mnuHexClick();
+    void ApplyDropColor(const ColorSide& side);
     void ApplyHexText(const ColorSide& side);
-    void ApplyRGBEdits(const ColorSide& side);
-    void ApplyRGBSliders(const ColorSide& side, QObject* sender);
-    void ApplyHSVSliders(const ColorSide& side);
+    void ApplyRGBEdit(const ColorSide& side, QObject* sender);
+    void ApplyRGBSlider(const ColorSide& side, QObject* sender);
+    void ApplyHSVSlider(const ColorSide& side, QObject* sender);
     // An HSV number field moves its own slider.
     static void ApplyHSVEdit(const TAccEdit& edit, TAccTrackBar& slider);
     static void BringInLine(QLineEdit& field, const QString& text);
     static void DropPalette(const ColorSide& side);
-    void SetChannels(const ColorSide& side, TColor rgb);
-    void RecordOrigin(EventOrigin origin);
-    // Writes a colour into the side's drop-down as a change that started at origin.
-    void WriteColor(const ColorSide& side, TColor color, EventOrigin origin);
+    // Every editing control of both sides shows the pair.
+    void SetColorValues();
+    // The HSV sliders' positions of a side, hue first.
+    std::array<int, 3> Positions(PairSide side) const;
 
     // The eyedropper (main_form_eyedropper.cpp): picks for the side of the clicked button.
     void btnForeClick(QWidget* sender);
     void actFColorPickExecute() { StartPick(fore_); }
     void actBColorPickExecute() { StartPick(back_); }
     void StartPick(const ColorSide& side);
-    // The live colour of a pick goes into the side's drop-down without an evaluation.
+    // The live colour of a pick goes into the side's drop-down without an evaluation; the pick's
+    // end writes it into the pair.
     void PickFormColorSampled(bool foreground, TColor color);
+    void PickFormPickEnded(bool foreground);
     // The sample size n of the clicked item; a menu about to open checks the size in force.
-    void mnufg1pxClick(int n) { SetSampleSize(fore_, n); }
-    void mnubg1pxClick(int n) { SetSampleSize(back_, n); }
     void PopupMenu1Popup() { CheckSampleSize(fore_); }
     void PopupMenu2Popup() { CheckSampleSize(back_); }
     static void SetSampleSize(const ColorSide& side, int n);
     static void CheckSampleSize(const ColorSide& side);
 
-    // Result panel (main_form_result.cpp).
+    // Result panel (main_form_result.cpp): the report's words of the translation file, and the
+    // window refreshed from the pair after each evaluation.
+    ReportSettings ReportWording() const;
+    void ShowResult();
     void btnCopyResClick();
     void chkblindClick();
     void mnuShowBlindClick();
@@ -263,7 +280,7 @@ private:
     QWidget* StatusHintSource() const;
     void mnuLangItemClick(QAction* item);
 
-    // The colour groups.
+    // The two colour groups.
     ColorSide fore_;
     ColorSide back_;
 
@@ -312,7 +329,6 @@ private:
 
     // The nearest passing colours: the Suggest button, Ctrl+G and their dialog.
     SuggestionPanel* suggestions = nullptr;
-    friend class SuggestionPanel;
 };
 
 } // namespace tw

@@ -39,17 +39,18 @@ struct ColorSideNames {
     Qt::Key dropKey;
     const char* pickAction;
     Qt::Key pickKey;
-    // The group's caption, and the hex text and colour it starts with.
-    const char *title, *hexText;
-    TColor color;
+    // The group's caption, and the side of the pair it shows.
+    const char* title;
+    PairSide side;
 };
 
 // The handlers of one side, each by the name the rest of the program knows it.
 struct SideHandlers {
+    void (TMainForm::*dropChange)();
     void (TMainForm::*hexChange)();
-    void (TMainForm::*rgbEditChange)();
+    void (TMainForm::*rgbEditChange)(QObject*);
     void (TMainForm::*rgbSliderChange)(QObject*);
-    void (TMainForm::*hsvSliderChange)();
+    void (TMainForm::*hsvSliderChange)(QObject*);
     void (TMainForm::*dropExecute)();
     void (TMainForm::*pickExecute)();
     void (TMainForm::*sampleSizeClick)(int);
@@ -58,10 +59,22 @@ struct SideHandlers {
 
 namespace {
 
-const ColorSideNames kForeNames = {
-    'F',          "gbFore",     "Label1", "FJColor",       "sbtnFore", "Label3",        "Edit1",
-    "chkFGSync",  "PopupMenu1", "mnufg",  "acrFColorDrop", Qt::Key_F9, "actFColorPick", Qt::Key_F11,
-    "Foreground", "#000000",    clBlack};
+const ColorSideNames kForeNames = {'F',
+                                   "gbFore",
+                                   "Label1",
+                                   "FJColor",
+                                   "sbtnFore",
+                                   "Label3",
+                                   "Edit1",
+                                   "chkFGSync",
+                                   "PopupMenu1",
+                                   "mnufg",
+                                   "acrFColorDrop",
+                                   Qt::Key_F9,
+                                   "actFColorPick",
+                                   Qt::Key_F11,
+                                   "Foreground",
+                                   PairSide::Foreground};
 const ColorSideNames kBackNames = {'B',
                                    "gbBack",
                                    "Label2",
@@ -77,8 +90,7 @@ const ColorSideNames kBackNames = {'B',
                                    "actBColorPick",
                                    Qt::Key_F12,
                                    "Background",
-                                   "#ffffff",
-                                   clWhite};
+                                   PairSide::Background};
 
 template <typename Widget, typename... Args>
 Widget* Named(QWidget* parent, const QString& name, Args&&... args) {
@@ -160,10 +172,8 @@ void TMainForm::CreateControls() {
     setCentralWidget(central);
 
     fore_ = CreateColorSide(central, kForeNames);
-    fore_.positions = {&FR, &FG, &FB};
     fore_.sampleSize = &Dither1;
     back_ = CreateColorSide(central, kBackNames);
-    back_.positions = {&BR, &BG, &BB};
     back_.sampleSize = &Dither2;
     CreateResultGroup(central);
 
@@ -178,6 +188,7 @@ void TMainForm::CreateControls() {
 
 TMainForm::ColorSide TMainForm::CreateColorSide(QWidget* parent, const ColorSideNames& n) {
     ColorSide side;
+    side.pairSide = n.side;
     // The eyedropper's sample sizes, for the split part of the picker button.
     side.sampleMenu = new QMenu(this);
     side.sampleMenu->setObjectName(QLatin1String(n.sampleMenu));
@@ -214,13 +225,13 @@ TMainForm::ColorSide TMainForm::CreateColorSide(QWidget* parent, const ColorSide
     side.selectLabel =
         Named<QLabel>(nullptr, QLatin1String(n.selectLabel), QStringLiteral("Colour select:"));
     side.drop = Named<TColorDrop>(nullptr, n.drop);
-    side.drop->SetActiveColor(n.color);
+    side.drop->SetActiveColor(pair_.Color(n.side));
     side.pickButton = Named<PickerButton>(nullptr, n.pickButton);
     side.pickButton->SetDropDownMenu(side.sampleMenu);
     side.hexLabel = Named<QLabel>(nullptr, QLatin1String(n.hexLabel), QStringLiteral("Hex:"));
     side.hexEdit = Named<TAccMaskEdit>(nullptr, n.hexEdit);
     side.hexEdit->setInputMask(QLatin1String(kHexMask));
-    side.hexEdit->setText(QString::fromUtf8(n.hexText));
+    side.hexEdit->setText(QString::fromStdString(pair_.Hex(n.side)));
     side.hexGrid->AddControl(side.selectLabel, 0, 0, 2);
     side.hexGrid->AddControl(side.hexLabel, 0, 2);
     side.hexGrid->AddControl(side.drop, 1, 0);
@@ -294,7 +305,7 @@ void TMainForm::CreateResultGroup(QWidget* parent) {
     chkblind->setText(QStringLiteral("Show contrast result for colour blindness"));
     btnCopyRes = Named<TAccButton>(gbResNormal, "btnCopyRes");
     btnCopyRes->setText(QStringLiteral("Copy results"));
-    suggestions = new SuggestionPanel(*this);
+    suggestions = new SuggestionPanel(*this, pair_, *gbResNormal, *chkblind, *btnCopyRes);
 }
 void TMainForm::CreateMenus() {
     mnuOptions = NamedMenu(this, "mnuOptions", "Options");
@@ -336,15 +347,17 @@ void TMainForm::CreateMenus() {
 
 void TMainForm::ConnectHandlers() {
     connect(PickForm.get(), &TPickForm::ColorSampled, this, &TMainForm::PickFormColorSampled);
-    connect(PickForm.get(), &TPickForm::PickEnded, this, &TMainForm::CalcColor);
-    ConnectSide(fore_, {&TMainForm::Edit1Change, &TMainForm::FREditChange, &TMainForm::tbFRChange,
-                        &TMainForm::tbFHChange, &TMainForm::acrFColorDropExecute,
-                        &TMainForm::actFColorPickExecute, &TMainForm::mnufg1pxClick,
-                        &TMainForm::PopupMenu1Popup});
-    ConnectSide(back_, {&TMainForm::Edit2Change, &TMainForm::BREditChange, &TMainForm::tbBRChange,
-                        &TMainForm::tbBHChange, &TMainForm::actBColorDropExecute,
-                        &TMainForm::actBColorPickExecute, &TMainForm::mnubg1pxClick,
-                        &TMainForm::PopupMenu2Popup});
+    connect(PickForm.get(), &TPickForm::PickEnded, this, &TMainForm::PickFormPickEnded);
+    pair_.SetSettingsSource([this] { return ReportWording(); });
+    pair_.AddObserver([this] { ShowResult(); });
+    ConnectSide(fore_, {&TMainForm::FJColorChange, &TMainForm::Edit1Change,
+                        &TMainForm::FREditChange, &TMainForm::tbFRChange, &TMainForm::tbFHChange,
+                        &TMainForm::acrFColorDropExecute, &TMainForm::actFColorPickExecute,
+                        &TMainForm::mnufg1pxClick, &TMainForm::PopupMenu1Popup});
+    ConnectSide(back_, {&TMainForm::BColorChange, &TMainForm::Edit2Change, &TMainForm::BREditChange,
+                        &TMainForm::tbBRChange, &TMainForm::tbBHChange,
+                        &TMainForm::actBColorDropExecute, &TMainForm::actBColorPickExecute,
+                        &TMainForm::mnubg1pxClick, &TMainForm::PopupMenu2Popup});
 
     connect(btnCopyRes, &QPushButton::clicked, this, &TMainForm::btnCopyResClick);
     connect(chkblind, &QCheckBox::toggled, this, &TMainForm::chkblindClick);
@@ -372,18 +385,22 @@ void TMainForm::ConnectHandlers() {
 }
 
 void TMainForm::ConnectSide(const ColorSide& side, const SideHandlers& on) {
-    connect(side.drop, &TColorDrop::Changed, this, &TMainForm::FJColorChanged);
+    connect(side.drop, &TColorDrop::Changed, this, on.dropChange);
     connect(side.hexEdit, &QLineEdit::textChanged, this, on.hexChange);
+    // Each control names itself to its handler, which hands the pair its value alone.
+    const auto handOver = [this](QObject* control, void (TMainForm::*change)(QObject*)) {
+        return [this, control, change] { (this->*change)(control); };
+    };
     for (const Channel& channel : side.rgb) {
-        TAccTrackBar* slider = channel.slider;
-        connect(channel.edit, &QLineEdit::textChanged, this, on.rgbEditChange);
-        connect(slider, &QSlider::valueChanged, this,
-                [this, slider, change = on.rgbSliderChange] { (this->*change)(slider); });
+        connect(channel.edit, &QLineEdit::textChanged, this,
+                handOver(channel.edit, on.rgbEditChange));
+        connect(channel.slider, &QSlider::valueChanged, this,
+                handOver(channel.slider, on.rgbSliderChange));
     }
     for (const Channel& channel : side.hsv) {
         TAccEdit* edit = channel.edit;
         TAccTrackBar* slider = channel.slider;
-        connect(slider, &QSlider::valueChanged, this, on.hsvSliderChange);
+        connect(slider, &QSlider::valueChanged, this, handOver(slider, on.hsvSliderChange));
         connect(edit, &QLineEdit::textChanged, this,
                 [edit, slider] { ApplyHSVEdit(*edit, *slider); });
     }

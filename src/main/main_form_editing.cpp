@@ -1,21 +1,19 @@
-// Colour pair editing: every editing control turns its content into a colour and writes it into
-// its side's drop-down; the drop-down's Changed starts the evaluation, which brings every control
-// back into line through SetColorValues.
+// Colour pair editing: every editing control hands its own value to the colour pair through the
+// pair's routine for that kind of control; the pair's evaluation brings every control back into
+// line through SetColorValues. A control written with what the pair holds hands back nothing new,
+// so no control needs to be kept from reacting to the refresh.
 
 #include "main/main_form.h"
 
-#include "color/hsv.h"
 #include "controls/acc_edit.h"
 #include "controls/acc_mask_edit.h"
 #include "controls/acc_track_bar.h"
 #include "controls/color_drop.h"
 #include "controls/trans_check_box.h"
-#include "main/changed_text.h"
 #include "picker/pick_form.h"
 
 #include <QAction>
 #include <QLabel>
-#include <QSignalBlocker>
 #include <algorithm>
 
 namespace tw {
@@ -28,92 +26,61 @@ int FieldValue(const QLineEdit& field, int maximum) {
     return std::clamp(field.text().toInt(), 0, maximum);
 }
 
+// The row of the control among the side's three.
+template <typename Channels, typename Member>
+int RowOf(const Channels& channels, Member member, const QObject* control) {
+    const auto found = std::find_if(channels.begin(), channels.end(),
+                                    [&](const auto& row) { return row.*member == control; });
+    return static_cast<int>(found - channels.begin());
+}
+
 } // namespace
 
-void TMainForm::RecordOrigin(EventOrigin origin) {
-    if (iEventCtrl == kNoOrigin)
-        iEventCtrl = origin;
-}
-
-void TMainForm::WriteColor(const ColorSide& side, TColor color, EventOrigin origin) {
-    // A colour the drop-down already holds starts no change, so it records no origin either;
-    // a stale origin would keep the next HSV slider move from keeping its positions.
-    if (color == side.drop->ActiveColor())
-        return;
-    RecordOrigin(origin);
-    side.drop->SetActiveColor(color);
-}
-
-void TMainForm::FJColorChanged() {
+void TMainForm::ApplyDropColor(const ColorSide& side) {
     // While the eyedropper shows, only the drop-down follows the pointer; the pick's end
-    // evaluates once.
-    if (PickForm->isVisible() || bSetValue)
+    // writes the pair once.
+    if (PickForm->isVisible())
         return;
-    RecordOrigin(kDropDown);
-    CalcColor();
+    pair_.SetColor(side.pairSide, side.drop->ActiveColor());
 }
 
 void TMainForm::ApplyHexText(const ColorSide& side) {
-    // No guard: when the evaluation writes the hex text back, the drop-down already holds the
-    // colour and ignores it.
-    const std::string text = side.hexEdit->text().toStdString();
-    if (text.size() != 7 || !IsHexColor(text))
-        return;
-    WriteColor(side, HexToColor(text), kHexEdit);
+    // Text still being typed is not a colour yet, and the pair ignores it.
+    pair_.SetHex(side.pairSide, side.hexEdit->text().toStdString());
 }
 
-void TMainForm::ApplyRGBEdits(const ColorSide& side) {
-    if (bSetValue)
-        return;
-    const int r = FieldValue(*side.rgb[0].edit, kMaxChannel);
-    const int g = FieldValue(*side.rgb[1].edit, kMaxChannel);
-    const int b = FieldValue(*side.rgb[2].edit, kMaxChannel);
-    WriteColor(side, ColorFromRGB(r, g, b), kRGBEdit);
+void TMainForm::ApplyRGBEdit(const ColorSide& side, QObject* sender) {
+    const int row = RowOf(side.rgb, &Channel::edit, sender);
+    if (row < 3)
+        pair_.SetChannel(side.pairSide, row, FieldValue(*side.rgb[row].edit, kMaxChannel));
 }
 
-void TMainForm::ApplyRGBSliders(const ColorSide& side, QObject* sender) {
-    if (bSetValue)
+void TMainForm::ApplyRGBSlider(const ColorSide& side, QObject* sender) {
+    const int row = RowOf(side.rgb, &Channel::slider, sender);
+    if (row == 3)
         return;
-    const std::array<TAccTrackBar*, 3> sliders = {side.rgb[0].slider, side.rgb[1].slider,
-                                                  side.rgb[2].slider};
-    if (side.sync->isChecked()) {
-        // The three sliders move by the same amount, or none moves when one would leave 0..255.
-        std::array<QSignalBlocker, 3> detached = {
-            QSignalBlocker(sliders[0]), QSignalBlocker(sliders[1]), QSignalBlocker(sliders[2])};
-        const auto moved = std::find(sliders.begin(), sliders.end(), sender);
-        const int delta = moved == sliders.end()
-                              ? 0
-                              : (*moved)->value() - *side.positions[moved - sliders.begin()];
-        std::array<int, 3> candidates;
-        for (std::size_t i = 0; i < 3; ++i)
-            candidates[i] = *side.positions[i] + delta;
-        const auto [low, high] = std::minmax_element(candidates.begin(), candidates.end());
-        if ((delta < 0 && *low < 0) || (delta > 0 && *high > kMaxChannel))
-            for (std::size_t i = 0; i < 3; ++i)
-                candidates[i] = *side.positions[i];
-        for (std::size_t i = 0; i < 3; ++i)
-            sliders[i]->setValue(std::clamp(candidates[i], 0, kMaxChannel));
-    }
-    WriteColor(side, ColorFromRGB(sliders[0]->value(), sliders[1]->value(), sliders[2]->value()),
-               kRGBSlider);
+    TAccTrackBar& slider = *side.rgb[row].slider;
+    pair_.MoveChannel(side.pairSide, row, slider.value(), side.sync->isChecked());
+    // A move the pair refused puts the slider back.
+    slider.setValue(pair_.Channels(side.pairSide)[static_cast<std::size_t>(row)]);
 }
 
-void TMainForm::ApplyHSVSliders(const ColorSide& side) {
-    if (bSetValue)
-        return;
-    const tw::RGB rgb = PositionsToRGB(
-        {side.hsv[0].slider->value(), side.hsv[1].slider->value(), side.hsv[2].slider->value()});
-    RecordOrigin(kHSVSlider);
-    bSetValue = true;
-    side.drop->SetActiveColor(ColorFromRGB(rgb.r, rgb.g, rgb.b));
-    bSetValue = false;
-    // Also when the colour stayed (the hue of a grey): the number fields follow the sliders.
-    CalcColor();
+void TMainForm::ApplyHSVSlider(const ColorSide& side, QObject* sender) {
+    const int row = RowOf(side.hsv, &Channel::slider, sender);
+    if (row < 3)
+        pair_.SetHSVPosition(side.pairSide, row, side.hsv[row].slider->value());
 }
 
 void TMainForm::ApplyHSVEdit(const TAccEdit& edit, TAccTrackBar& slider) {
     // A slider set to where it already is reports nothing.
     slider.setValue(FieldValue(edit, slider.maximum()));
+}
+
+void TMainForm::PickFormPickEnded(bool foreground) {
+    // The pick's end evaluates once, also when the colour under the pointer was the old one.
+    const ColorSide& side = foreground ? fore_ : back_;
+    if (!pair_.SetColor(side.pairSide, side.drop->ActiveColor()))
+        CalcColor();
 }
 
 void TMainForm::BringInLine(QLineEdit& field, const QString& text) {
@@ -131,43 +98,43 @@ void TMainForm::BringInLine(QLineEdit& field, const QString& text) {
     field.setText(text);
 }
 
-void TMainForm::SetChannels(const ColorSide& side, TColor color) {
-    const TColor rgb = ColorToRGB(color);
-    const std::array<int, 3> channels = {RedOf(rgb), GreenOf(rgb), BlueOf(rgb)};
-    for (std::size_t i = 3; i-- > 0;)
-        BringInLine(*side.rgb[i].edit, QString::number(channels[i]));
-    for (std::size_t i = 0; i < 3; ++i)
-        side.rgb[i].slider->setValue(channels[i]);
-    // After a change from an HSV slider the sliders keep the user's positions.
-    if (iEventCtrl != kHSVSlider) {
-        const HSVPositions hsv = HSVToPositions(RGBToHSV(channels[0], channels[1], channels[2]));
-        side.hsv[0].slider->setValue(hsv.hue);
-        side.hsv[1].slider->setValue(hsv.saturation);
-        side.hsv[2].slider->setValue(hsv.value);
+void TMainForm::SetColorValues() {
+    for (const ColorSide* side : {&fore_, &back_}) {
+        side->drop->SetActiveColor(pair_.Color(side->pairSide));
+        BringInLine(*side->hexEdit, QString::fromStdString(pair_.Hex(side->pairSide)));
+    }
+    for (const ColorSide* side : {&fore_, &back_}) {
+        const std::array<int, 3> channels = pair_.Channels(side->pairSide);
+        for (std::size_t i = 3; i-- > 0;)
+            BringInLine(*side->rgb[i].edit, QString::number(channels[i]));
+        for (std::size_t i = 0; i < 3; ++i)
+            side->rgb[i].slider->setValue(channels[i]);
+        const std::array<int, 3> positions = Positions(side->pairSide);
+        for (std::size_t i = 0; i < 3; ++i)
+            side->hsv[i].slider->setValue(positions[i]);
+    }
+    for (const ColorSide* side : {&fore_, &back_}) {
+        const std::array<int, 3> positions = Positions(side->pairSide);
+        for (std::size_t i = 0; i < 3; ++i)
+            BringInLine(*side->hsv[i].edit, QString::number(positions[i]));
     }
 }
 
-void TMainForm::SetColorValues() {
-    // Stays set until the evaluation ends.
-    bSetValue = true;
-    for (const ColorSide* side : {&fore_, &back_})
-        SetChannels(*side, side->drop->ActiveColor());
-    for (const ColorSide* side : {&fore_, &back_})
-        for (const Channel& channel : side->hsv)
-            BringInLine(*channel.edit, QString::number(channel.slider->value()));
+std::array<int, 3> TMainForm::Positions(PairSide side) const {
+    const HSVPositions hsv = pair_.HSV(side);
+    return {hsv.hue, hsv.saturation, hsv.value};
 }
 
 void TMainForm::mnuHexClick() {
     mnuHex->setChecked(true);
     mnuRGB->setChecked(false);
-    bSetValue = false;
     for (const ColorSide* side : {&fore_, &back_}) {
         side->hexEdit->show();
         side->hexLabel->setText(Hex);
     }
     for (const ColorSide* side : {&fore_, &back_}) {
         side->hexEdit->setInputMask(QLatin1String(kHexMask));
-        side->hexEdit->setText(QString::fromStdString(ColorToHex(side->drop->ActiveColor())));
+        side->hexEdit->setText(QString::fromStdString(pair_.Hex(side->pairSide)));
     }
     ArrangeControls();
 }

@@ -16,8 +16,8 @@ void TMainForm::btnForeClick(QWidget* sender) {
         return;
     SelFore = sender == fore_.pickButton;
     // The picker's factors are over 96 DPI, the window's over the display DPI.
-    PickForm->ScaleX = ScaleX * DefX / dpi::kBaseDpi;
-    PickForm->ScaleY = ScaleY * DefY / dpi::kBaseDpi;
+    PickForm->ScaleX = scaling_.ScaleX * scaling_.DefX / dpi::kBaseDpi;
+    PickForm->ScaleY = scaling_.ScaleY * scaling_.DefY / dpi::kBaseDpi;
     PickForm->StartPick(SelFore, SelFore ? Dither1 : Dither2);
 }
 

@@ -134,7 +134,7 @@ int TMainForm::ArrangeColorGroups(const QFont& windowFont) {
     const QSize text = MeasureText(fore_.selectLabel->text(), windowFont);
     int w = text.width();
     const int h = text.height();
-    if (ScaleY > 1 && w < 125)
+    if (scaling_.ScaleY > 1 && w < 125)
         w = 130;
     const int gridWidth = std::max(w <= 125 ? 310 : 2 * w + 50, CaptionGridWidth(windowFont));
     const int gridHeight = 2 * (h + DefFont);

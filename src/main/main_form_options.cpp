@@ -33,11 +33,11 @@ namespace {
 // lay themselves out for them.
 template <class Window> void StartScaled(const TMainForm& owner, Window& window) {
     window.setFont(owner.font());
-    window.DefFont = owner.DefFont;
-    window.ScaleX = owner.ScaleX;
-    window.ScaleY = owner.ScaleY;
-    window.Dx = owner.DefX;
-    window.Dy = owner.DefY;
+    window.DefFont = owner.FontSize();
+    window.ScaleX = owner.DisplayScaling().ScaleX;
+    window.ScaleY = owner.DisplayScaling().ScaleY;
+    window.Dx = owner.DisplayScaling().DefX;
+    window.Dy = owner.DisplayScaling().DefY;
     window.ResizeCtrls();
 }
 
@@ -101,10 +101,10 @@ void TMainForm::mnuScreenClick() {
     lensFont.setPointSize(DefFont);
     lens.setFont(lensFont);
     lens.DefFont = DefFont;
-    lens.Dx = DefX;
-    lens.Dy = DefY;
-    lens.ScaleX = ScaleX;
-    lens.ScaleY = ScaleY;
+    lens.Dx = scaling_.DefX;
+    lens.Dy = scaling_.DefY;
+    lens.ScaleX = scaling_.ScaleX;
+    lens.ScaleY = scaling_.ScaleY;
     lens.Execute(1);
     setEnabled(false);
     const auto enable = qScopeGuard([this] { setEnabled(true); });
@@ -145,7 +145,7 @@ void TMainForm::mnuFontClick() {
         settings.WriteInteger(section, QStringLiteral("Size"), DefFont);
     });
     ArrangeControls();
-    Widths.Rescale(ScaleX);
+    scaling_.Widths.Rescale(scaling_.ScaleX);
 }
 
 void TMainForm::mnuHelp1Click() {

@@ -2,7 +2,6 @@
 
 #include "main/main_form.h"
 
-#include "color/report.h"
 #include "controls/acc_edit.h"
 #include "controls/acc_group_box.h"
 #include "controls/acc_labeled_edit.h"
@@ -125,18 +124,26 @@ QStringList TMainForm::VerdictWords() {
     return words;
 }
 
-double TMainForm::CalcColor() {
-    ReportTexts texts = ReadReportTexts();
-    texts.foreground = fore_.group->title().toStdString();
-    texts.background = back_.group->title().toStdString();
-    const TColor fore = fore_.drop->ActiveColor();
-    const TColor back = back_.drop->ActiveColor();
-    const ContrastReport report = BuildReport(fore, back, texts, UserDecimalSeparator());
+ReportSettings TMainForm::ReportWording() const {
+    ReportSettings settings;
+    settings.texts = ReadReportTexts();
+    settings.texts.foreground = fore_.group->title().toStdString();
+    settings.texts.background = back_.group->title().toStdString();
+    settings.decimalSeparator = UserDecimalSeparator();
+    return settings;
+}
 
-    for (const ColorSide* side : {&fore_, &back_})
-        BringInLine(*side->hexEdit, FromStd(ColorToHex(side->drop->ActiveColor())));
+double TMainForm::CalcColor() {
+    pair_.Evaluate();
+    return RoundRatio(pair_.Report().ratio);
+}
+
+void TMainForm::ShowResult() {
     SetColorValues();
 
+    const ContrastReport& report = pair_.Report();
+    const TColor fore = pair_.Color(PairSide::Foreground);
+    const TColor back = pair_.Color(PairSide::Background);
     const std::array<TAccEdit*, 4> verdictFields = {edtNormal_T, edtNormal_T2, edtNormal_LT,
                                                     edtNormal_LT2};
     for (TAccEdit* field : verdictFields)
@@ -160,15 +167,7 @@ double TMainForm::CalcColor() {
     }
 
     AnnounceResult(report.ratio, report.summaries);
-
-    // The end of the change: the next control that changes starts a new one.
-    iEventCtrl = kNoOrigin;
-    bSetValue = false;
-    for (const ColorSide* side : {&fore_, &back_})
-        for (std::size_t i = 0; i < 3; ++i)
-            *side->positions[i] = side->rgb[i].slider->value();
     emit Evaluated();
-    return RoundRatio(report.ratio);
 }
 
 void TMainForm::btnCopyResClick() {

@@ -1,8 +1,8 @@
 #include "main/suggestion_panel.h"
 
+#include "color/color_pair.h"
 #include "controls/acc_button.h"
 #include "controls/acc_group_box.h"
-#include "controls/color_drop.h"
 #include "controls/hint.h"
 #include "controls/trans_check_box.h"
 #include "i18n/translation.h"
@@ -13,17 +13,18 @@
 
 namespace tw {
 
-SuggestionPanel::SuggestionPanel(TMainForm& form)
-    : QObject(&form), form_(form), button_(new SuggestionButton(form.gbResNormal)),
-      action_(new QAction(&form)) {
+SuggestionPanel::SuggestionPanel(TMainForm& form, ColorPair& pair, QWidget& resultGroup,
+                                 TTransCheckBox& blind, TAccButton& copy)
+    : QObject(&form), form_(form), pair_(pair), blind_(blind), copy_(copy),
+      button_(new SuggestionButton(&resultGroup)), action_(new QAction(&form)) {
     button_->setObjectName(QStringLiteral("btnSuggest"));
     button_->SetAccShortCut(QStringLiteral("Ctrl+G"));
     action_->setObjectName(QStringLiteral("actSuggest"));
     action_->setShortcut(Qt::CTRL | Qt::Key_G);
     form.addAction(action_);
     // Read in the order of the panel: the check box, then Suggest, then Copy.
-    QWidget::setTabOrder(form.chkblind, button_);
-    QWidget::setTabOrder(button_, form.btnCopyRes);
+    QWidget::setTabOrder(&blind, button_);
+    QWidget::setTabOrder(button_, &copy);
     // Focus shows the long hint in the status bar, as on the other controls.
     button_->installEventFilter(&form);
     connect(button_, &QPushButton::clicked, this, &SuggestionPanel::Open);
@@ -46,22 +47,22 @@ int SuggestionPanel::ButtonWidth() const {
 }
 
 void SuggestionPanel::Arrange() {
-    const TAccButton& copy = *form_.btnCopyRes;
+    const TAccButton& copy = copy_;
     const int width = ButtonWidth();
     button_->setGeometry(copy.x() - 6 - width, copy.y(), width, copy.height());
     // The groups are wide enough for the check box's whole caption before the button.
-    TTransCheckBox& blind = *form_.chkblind;
+    TTransCheckBox& blind = blind_;
     blind.resize(button_->x() - 6 - blind.x(), blind.height());
 }
 
 void SuggestionPanel::Open() {
-    SuggestionDialog dialog(form_.fore_.drop->ActiveColor(), form_.back_.drop->ActiveColor(),
+    SuggestionDialog dialog(pair_.Color(PairSide::Foreground), pair_.Color(PairSide::Background),
                             &form_);
     if (dialog.exec() != QDialog::Accepted || !dialog.Chosen()) {
         return;
     }
     const SuggestionDialog::Choice choice = *dialog.Chosen();
-    (choice.foreground ? form_.fore_.drop : form_.back_.drop)->SetActiveColor(choice.color);
+    pair_.SetColor(choice.foreground ? PairSide::Foreground : PairSide::Background, choice.color);
 }
 
 } // namespace tw

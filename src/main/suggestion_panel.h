@@ -1,8 +1,7 @@
 #pragma once
 // The main window's way to the nearest passing colours: a "Suggest..." button beside the copy
 // button and the shortcut Ctrl+G open the suggestion dialog for the current pair; the colour
-// chosen there goes into its side's drop-down like a palette pick, so the pair evaluates as
-// after any other change.
+// chosen there goes into the window's colour pair, which evaluates as after any other change.
 
 #include <QObject>
 
@@ -10,14 +9,20 @@ class QAction;
 
 namespace tw {
 
+class ColorPair;
 class SuggestionButton;
+class TAccButton;
 class TMainForm;
+class TTransCheckBox;
 
 class SuggestionPanel : public QObject {
     Q_OBJECT
 
 public:
-    explicit SuggestionPanel(TMainForm& form);
+    // The button goes into the result group, between the colour-blind check box and the copy
+    // button.
+    SuggestionPanel(TMainForm& form, ColorPair& pair, QWidget& resultGroup, TTransCheckBox& blind,
+                    TAccButton& copy);
 
     // The button's caption, name and hint from the active translation file.
     void Translate();
@@ -33,6 +38,9 @@ public:
 
 private:
     TMainForm& form_;
+    ColorPair& pair_;
+    TTransCheckBox& blind_;
+    TAccButton& copy_;
     SuggestionButton* button_;
     QAction* action_;
 };

@@ -241,6 +241,43 @@ TEST(CliSuggest, PrintsTheNearestPassingColoursOfBothSides) {
     EXPECT_EQ(Lines(run.out)[1], "Foreground: #000000  21.0:1  passes already");
 }
 
+// Both commands read a criterion alike: the gate of contrast is the target of suggest.
+TEST(CliCriterion, ContrastAndSuggestReadTheSameCriterion) {
+    const struct {
+        const char* options;
+        const char* criterion; // the key, or nullptr for none
+        const char* error;     // the message of a refused criterion
+    } cases[] = {
+        {"--level AA", "text-AA", nullptr},
+        {"--level aaa", "text-AAA", nullptr},
+        {"--large", "large-AA", nullptr},
+        {"--level AA --large", "large-AA", nullptr},
+        {"--large --level AAA", "large-AAA", nullptr},
+        {"--non-text", "non-text", nullptr},
+        {"--non-text --level AA", "non-text", nullptr},
+        {"--non-text --large", nullptr, "--non-text is a criterion of its own"},
+        {"--level AAA --non-text", nullptr, "--non-text is a criterion of its own"},
+        {"--level A", nullptr, "--level takes AA or AAA, not: A"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        const std::string tail = std::string(" 5588CC CCDDEE --format json ") + c.options;
+        const CliRun contrast = RunCli("contrast" + tail);
+        const CliRun suggest = RunCli("suggest" + tail);
+        if (c.error) {
+            for (const CliRun& run : {contrast, suggest}) {
+                EXPECT_EQ(run.status, 2);
+                EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+            }
+            continue;
+        }
+        ASSERT_EQ(suggest.status, 0) << suggest.err;
+        ASSERT_NE(contrast.status, 2) << contrast.err;
+        EXPECT_EQ(At(ParseObject(contrast.out), {"gate", "criterion"}).toString(), c.criterion);
+        EXPECT_EQ(ParseObject(suggest.out)["criterion"].toString(), c.criterion);
+    }
+}
+
 TEST(CliErrors, EveryMistakeIsAMessageAndStatusTwo) {
     const std::string dir = ScratchDir();
     const std::pair<std::string, std::string> cases[] = {

@@ -178,7 +178,6 @@ TEST_F(ColorEditingTest, AnUnchangedColorLeavesNoOriginBehind) {
     TypeOver(Child<TAccMaskEdit>(f, "Edit1"), "808080");
     Press(Child<TAccMaskEdit>(f, "Edit1"), Qt::Key_Return);
     TypeOver(Child<TAccEdit>(f, "FREdit"), "128");
-    EXPECT_EQ(f.iEventCtrl, TMainForm::kNoOrigin);
     Press(Child<TAccTrackBar>(f, "tbFH"), Qt::Key_Right);
     EXPECT_EQ(Child<TAccTrackBar>(f, "tbFH")->value(), 1);
     EXPECT_EQ(Child<TAccEdit>(f, "FHEdit")->text(), "1");
@@ -230,8 +229,6 @@ TEST_F(ColorEditingTest, EveryActionEvaluatesOnce) {
         const auto evaluations = CountEvaluations(f);
         c.action();
         EXPECT_EQ(evaluations->count(), c.evaluations);
-        EXPECT_FALSE(f.bSetValue);
-        EXPECT_EQ(f.iEventCtrl, TMainForm::kNoOrigin);
     }
 }
 
@@ -249,9 +246,9 @@ TEST_F(ColorEditingTest, FunctionKeysOpenThePalettesAndStartTheEyedropper) {
     }
     for (const bool fore : {false, true}) {
         QTest::keyClick(&f, fore ? Qt::Key_F11 : Qt::Key_F12);
-        EXPECT_EQ(f.SelFore, fore);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f.PickForm.get()));
-        QTest::keyClick(f.PickForm.get(), Qt::Key_Escape);
+        EXPECT_EQ(f.PickingForeground(), fore);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.Picker()));
+        QTest::keyClick(f.Picker(), Qt::Key_Escape);
         f.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     }

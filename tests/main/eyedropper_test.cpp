@@ -15,14 +15,12 @@ namespace {
 class EyedropperTest : public ShownMainFormTest {
 protected:
     // Waits until the picker has taken over.
-    static void WaitForPick(TMainForm& f) {
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f.PickForm.get()));
-    }
+    static void WaitForPick(TMainForm& f) { ASSERT_TRUE(QTest::qWaitForWindowActive(f.Picker())); }
 
     // Ends the pick and gives the main window the keyboard back, as the window manager does.
     static void EndPick(TMainForm& f) {
-        QTest::keyClick(f.PickForm.get(), Qt::Key_Escape);
-        ASSERT_FALSE(f.PickForm->isVisible());
+        QTest::keyClick(f.Picker(), Qt::Key_Escape);
+        ASSERT_FALSE(f.Picker()->isVisible());
         f.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     }
@@ -56,14 +54,14 @@ TEST_F(EyedropperTest, DuringAPickOnlyThePickedSidesDropDownChanges) {
         TypeOver(Child<TAccMaskEdit>(f, side.hexEdit), "123457");
         const TColor other = Child<TColorDrop>(f, side.otherDrop)->ActiveColor();
         const QString report = Child<TAccMemo>(f, "Memo1")->toPlainText();
-        QSignalSpy sampled(f.PickForm.get(), &TPickForm::ColorSampled);
+        QSignalSpy sampled(f.Picker(), &TPickForm::ColorSampled);
         const auto evaluations = CountEvaluations(f);
 
         side.start(f);
         WaitForPick(f);
-        EXPECT_EQ(f.SelFore, side.fore);
+        EXPECT_EQ(f.PickingForeground(), side.fore);
         for (const QPoint at : {QPoint(30, 40), QPoint(150, 120)}) {
-            QTest::mouseMove(f.PickForm.get(), at);
+            QTest::mouseMove(f.Picker(), at);
             ASSERT_FALSE(sampled.isEmpty());
             const TColor live = sampled.back().at(1).value<TColor>();
             ASSERT_NE(live, unseen);
@@ -87,39 +85,38 @@ TEST_F(EyedropperTest, DuringAPickOnlyThePickedSidesDropDownChanges) {
 
 TEST_F(EyedropperTest, ThePickerIsSizedByTheWindowsScaleFactors) {
     TMainForm& f = Show();
-    f.ScaleX = 1.5;
-    f.ScaleY = 1.25;
+    f.FormDpiChanged(1.5 * dpi::kBaseDpi, 1.25 * dpi::kBaseDpi);
     QTest::keyClick(&f, Qt::Key_F11);
     WaitForPick(f);
-    EXPECT_EQ(f.PickForm->size(), QSize(302, 252));
+    EXPECT_EQ(f.Picker()->size(), QSize(302, 252));
     EndPick(f);
 }
 
 TEST_F(EyedropperTest, EachSideKeepsTheSampleSizeChosenInItsMenu) {
     TMainForm& f = Show();
-    EXPECT_EQ(f.Dither1, 1);
-    EXPECT_EQ(f.Dither2, 1);
+    EXPECT_EQ(f.SampleSize(true), 1);
+    EXPECT_EQ(f.SampleSize(false), 1);
     Child<QAction>(f, "mnufg3px")->trigger();
     Child<QAction>(f, "mnubg8px")->trigger();
-    EXPECT_EQ(f.Dither1, 3);
-    EXPECT_EQ(f.Dither2, 8);
+    EXPECT_EQ(f.SampleSize(true), 3);
+    EXPECT_EQ(f.SampleSize(false), 8);
 
     // An opening menu checks the size in force; a size out of range checks one pixel.
     const struct {
         const char* menu;
-        std::uint8_t TMainForm::*size;
+        void (TMainForm::*setSize)(int);
         const char* itemPrefix;
         int setTo;
         int checked;
     } cases[] = {
-        {"PopupMenu1", &TMainForm::Dither1, "mnufg", 5, 5},
-        {"PopupMenu2", &TMainForm::Dither2, "mnubg", 2, 2},
-        {"PopupMenu1", &TMainForm::Dither1, "mnufg", 0, 1},
-        {"PopupMenu2", &TMainForm::Dither2, "mnubg", 9, 1},
+        {"PopupMenu1", &TMainForm::mnufg1pxClick, "mnufg", 5, 5},
+        {"PopupMenu2", &TMainForm::mnubg1pxClick, "mnubg", 2, 2},
+        {"PopupMenu1", &TMainForm::mnufg1pxClick, "mnufg", 0, 1},
+        {"PopupMenu2", &TMainForm::mnubg1pxClick, "mnubg", 9, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.setTo);
-        f.*c.size = static_cast<std::uint8_t>(c.setTo);
+        (f.*c.setSize)(c.setTo);
         QMenu* menu = Child<QMenu>(f, c.menu);
         menu->popup(f.pos());
         for (int n = 1; n <= 8; ++n) {

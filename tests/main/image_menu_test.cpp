@@ -63,7 +63,7 @@ TEST_F(ImageMenuTest, ScreenOpensTheLensWithTheMainWindowOutOfTheWay) {
         EXPECT_TRUE(hiddenMeanwhile);
         EXPECT_TRUE(ownWindow);
         EXPECT_EQ(lensFont.family(), form.font().family());
-        EXPECT_EQ(lensFont.pointSize(), form.DefFont);
+        EXPECT_EQ(lensFont.pointSize(), form.FontSize());
         EXPECT_TRUE(form.isVisible());
         EXPECT_TRUE(form.isEnabled());
     }

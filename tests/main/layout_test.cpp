@@ -140,7 +140,7 @@ TEST_F(LayoutTest, ResultFieldsSitBesideTheirIconsAndTheViewsShareOnePlace) {
     EXPECT_EQ(Child<TAccEdit>(f, "edtNormal_LT")->size(),
               Child<TAccEdit>(f, "edtNormal_LT2")->size());
     EXPECT_TRUE(Child<TAccEdit>(f, "edtNormal_LT2")->font().bold());
-    EXPECT_EQ(Child<TAccEdit>(f, "edtNormal_LT2")->font().pointSize(), f.DefFont + 5);
+    EXPECT_EQ(Child<TAccEdit>(f, "edtNormal_LT2")->font().pointSize(), f.FontSize() + 5);
     EXPECT_EQ(Child<TAccGroupBox>(f, "gbLText")->y(), Bottom(Child<TAccGroupBox>(f, "gbText")) + 5);
     EXPECT_EQ(Child<TAccMemo>(f, "Memo1")->geometry().top(), Child<TAccGroupBox>(f, "gbText")->y());
     EXPECT_EQ(Bottom(Child<TAccMemo>(f, "Memo1")), Bottom(Child<TAccGroupBox>(f, "gbLText")));
@@ -162,12 +162,12 @@ TEST_F(LayoutTest, ResultFieldsSitBesideTheirIconsAndTheViewsShareOnePlace) {
 // width bookkeeping starts from the window's width.
 TEST_F(LayoutTest, OnTheDisplaysOwnDpiTheFactorsAreOneAndTheWidthStays) {
     TMainForm& f = Show();
-    EXPECT_DOUBLE_EQ(f.DefX, 96);
-    EXPECT_DOUBLE_EQ(f.DefY, 96);
-    EXPECT_DOUBLE_EQ(f.ScaleX, 1.0);
-    EXPECT_DOUBLE_EQ(f.ScaleY, 1.0);
-    EXPECT_EQ(f.Widths.OriW, f.width());
-    EXPECT_EQ(f.Widths.CurW, f.width());
+    EXPECT_DOUBLE_EQ(f.DisplayScaling().DefX, 96);
+    EXPECT_DOUBLE_EQ(f.DisplayScaling().DefY, 96);
+    EXPECT_DOUBLE_EQ(f.DisplayScaling().ScaleX, 1.0);
+    EXPECT_DOUBLE_EQ(f.DisplayScaling().ScaleY, 1.0);
+    EXPECT_EQ(f.DisplayScaling().Widths.OriW, f.width());
+    EXPECT_EQ(f.DisplayScaling().Widths.CurW, f.width());
 }
 
 // A control's rectangle in the window's central widget.

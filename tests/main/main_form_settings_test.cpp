@@ -23,8 +23,8 @@ TEST_F(SettingsTest, WithoutSettingsFileEveryOptionTakesItsDefault) {
     TMainForm& form = Create();
     EXPECT_EQ(form.font().family(), "Arial");
     EXPECT_EQ(form.font().pointSize(), 9);
-    EXPECT_EQ(form.DefFont, 9);
-    EXPECT_EQ(form.FontCharset, 0);
+    EXPECT_EQ(form.FontSize(), 9);
+    EXPECT_EQ(form.FontCharsetCode(), 0);
     EXPECT_FALSE(Child<QAction>(form, "mnuOnTop")->isChecked());
     EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(Child<QAction>(form, "mnuRGBSlider")->isChecked());
@@ -44,8 +44,8 @@ TEST_F(SettingsTest, StoredOptionsAreRestored) {
                                  "[Options]\r\nStayontop=1\r\nHSVSlider=1\r\nRGBSlider=0\r\n"));
     TMainForm& form = Create();
     EXPECT_EQ(form.font().family(), "DejaVu Sans");
-    EXPECT_EQ(form.DefFont, 14);
-    EXPECT_EQ(form.FontCharset, 128);
+    EXPECT_EQ(form.FontSize(), 14);
+    EXPECT_EQ(form.FontCharsetCode(), 128);
     EXPECT_EQ(Child<TColorDrop>(form, "FJColor")->Font().family(), "DejaVu Sans");
     // A place off every screen is used as stored.
     EXPECT_EQ(form.pos(), QPoint(-300, 5000));

@@ -17,9 +17,9 @@ namespace {
 QMap<QString, QString> VisibleTexts(const TMainForm& form) {
     QMap<QString, QString> texts;
     texts["title"] = form.windowTitle();
-    texts["Hex"] = form.Hex;
-    texts["RGB"] = form.RGB;
-    texts["copied"] = form.copied;
+    texts["Hex"] = form.HexCaption();
+    texts["RGB"] = form.RGBCaption();
+    texts["copied"] = form.CopiedMessage();
     for (const QWidget* widget : form.findChildren<QWidget*>()) {
         const QString name = widget->objectName();
         if (name.isEmpty())

@@ -50,7 +50,7 @@ TEST_F(OptionsTest, AChosenFontIsAppliedStoredAndBoldensTheResultFields) {
     QTest::keyClick(&f, Qt::Key_F, Qt::ControlModifier);
     answer.stop();
 
-    EXPECT_EQ(f.DefFont, 16);
+    EXPECT_EQ(f.FontSize(), 16);
     EXPECT_EQ(f.font().family(), "DejaVu Sans");
     for (const QLineEdit* field : std::initializer_list<const QLineEdit*>{
              Child<TAccLabeledEdit>(f, "edtNormal2"), Child<TAccLabeledEdit>(f, "edtProta"),
