@@ -28,6 +28,26 @@
 namespace tw {
 namespace {
 
+// Calls exposed once, at the window's first exposure, and goes: by then the window manager has
+// framed the window.
+class FirstExposure : public QObject {
+public:
+    FirstExposure(QWindow* window, std::function<void()> exposed)
+        : QObject(window), exposed_(std::move(exposed)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            deleteLater();
+            QTimer::singleShot(0, parent(), exposed_);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> exposed_;
+};
+
 const QString kFont = QStringLiteral("Font");
 const QString kWindow = QStringLiteral("Window");
 const QString kOptions = QStringLiteral("Options");
@@ -124,19 +144,22 @@ void TMainForm::ReadSettings(const IniFile& settings) {
 
     // Centred in the work area by the window's size with its slider groups; a stored place is
     // used as it is. Left and Top are the frame's outer corner, as written on close: placing the
-    // client area there would move the window by the frame's size on every start.
+    // client area there would move the window by the frame's size on every start. The status
+    // bar takes the font's height only when it handles its layout request: left to the event
+    // loop, that resized the shown window before the window manager had placed its frame, and
+    // the frame landed where the client area was asked to go.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     adjustSize();
     const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
     const QPoint place(
         settings.ReadInteger(kWindow, QStringLiteral("Left"), workArea.width() / 2 - width() / 2),
         settings.ReadInteger(kWindow, QStringLiteral("Top"),
                              std::max(workArea.height() / 2 - height() / 2, workArea.top())));
-    // A centred window is moved into the work area once its frame is known.
-    framePending_ = settings.ReadString(kWindow, QStringLiteral("Top"), QString()).isEmpty();
-    if (QWindow* window = windowHandle())
-        window->setFramePosition(place);
-    else
-        move(place);
+    // Qt hands a place given before the first map to the window manager as the frame's or as
+    // the client area's, depending on whether anything resized the window in between; once the
+    // frame is known, a window off its place is put there.
+    pendingPlace_ = place;
+    move(place);
 }
 
 // Qt draws the window at the device pixel ratio of its screen: kept at its logical size, the
@@ -171,13 +194,17 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
         QTimer::singleShot(0, this, &TMainForm::KeepOnScreen);
 }
 
-void TMainForm::moveEvent(QMoveEvent* event) {
-    QMainWindow::moveEvent(event);
-    // The first placement by the window manager adds the frame: the window grows by it.
-    if (isVisible() && framePending_ && frameGeometry() != geometry()) {
-        framePending_ = false;
-        QTimer::singleShot(0, this, &TMainForm::KeepOnScreen);
-    }
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (pendingPlace_ && windowHandle())
+        windowHandle()->installEventFilter(new FirstExposure(windowHandle(), [this] {
+            // Framed now; the window may have been put where only its client area belongs.
+            const QPoint place = *pendingPlace_;
+            pendingPlace_.reset();
+            if (frameGeometry().topLeft() != place)
+                move(place);
+            KeepOnScreen();
+        }));
 }
 
 void TMainForm::KeepOnScreen() {

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -118,7 +119,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -195,8 +196,8 @@ private:
     void KeepOnScreen();
     // Display scaling (main_form.cpp): the factors at creation.
     void SetUpScaling();
-    // Until the window manager has framed the window, its outer size is not known.
-    bool framePending_ = true;
+    // Where the frame goes, until the window manager has framed the window.
+    std::optional<QPoint> pendingPlace_;
     // Opens the settings file, lets write change it and saves it; nothing without a settings file.
     void UpdateSettings(const std::function<void(IniFile&)>& write);
 
