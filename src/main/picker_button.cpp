@@ -11,7 +11,11 @@
 
 namespace tw {
 namespace {
+// The arrow part at 9 points, and the arrow drawn in it.
 constexpr int kArrowWidth = 14;
+constexpr int kArrowGlyph = 8;
+// Between the icon and the bevel on either side.
+constexpr int kIconMargin = 4;
 constexpr int kIconSize = 20;
 } // namespace
 
@@ -24,10 +28,12 @@ void PickerButton::FitIconToFont() {
     setIcon(CrispIcon(QStringLiteral(":/EYEDROPPER"), QStringLiteral(":/resources/eyedropper.svg"),
                       QSize(side, side)));
     setIconSize(QSize(side, side));
+    // The grid it sits in gives it no less than the icon and the arrow part need.
+    setMinimumWidth(side + ArrowWidth() + 2 * kIconMargin);
 }
 
 int PickerButton::ArrowWidth() const {
-    return FontScaled(kArrowWidth, font());
+    return FontScaled(kArrowGlyph, font()) + kArrowWidth - kArrowGlyph;
 }
 
 QRect PickerButton::ArrowRect() const {
