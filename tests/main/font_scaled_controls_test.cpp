@@ -20,6 +20,8 @@ namespace {
 struct Sizes {
     QRect indicator;
     QSize icon;
+    // The picture the icon gives at that size: the small pixel art is never blown up.
+    QSize iconDrawn;
     QRect arrow;
     QRect field;
     QSize checkBoxHint;
@@ -51,6 +53,7 @@ Sizes Measure(int points, const QStyle* style = nullptr) {
     return {
         style->subElementRect(QStyle::SE_CheckBoxIndicator, &checkOption, &check),
         picker.iconSize(),
+        picker.icon().pixmap(picker.iconSize(), 1.0).size(),
         style->subControlRect(QStyle::CC_ComboBox, &comboOption, QStyle::SC_ComboBoxArrow, &combo),
         style->subControlRect(QStyle::CC_ComboBox, &comboOption, QStyle::SC_ComboBoxEditField,
                               &combo),
@@ -80,6 +83,7 @@ TEST_P(FontScaledControls, GrowWithTheFontFromTheirSizesAtNinePoints) {
     EXPECT_NEAR(now.indicator.width(), before.indicator.width() * scale, 1.0);
     EXPECT_NEAR(now.indicator.height(), before.indicator.height() * scale, 1.0);
     EXPECT_NEAR(now.icon.width(), 20 * scale, 1.0);
+    EXPECT_EQ(now.iconDrawn, now.icon);
     EXPECT_NEAR(now.arrow.width(), before.arrow.width() * scale, 1.0);
     if (points == 9) {
         EXPECT_EQ(now.indicator, before.indicator);
