@@ -4,6 +4,7 @@
 #include "app/desktop_colors.h"
 #include "controls/error_box.h"
 #include "controls/focus_ring.h"
+#include "controls/font_scaled_style.h"
 
 #include <QKeyEvent>
 
@@ -15,6 +16,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     acc::InstallAccessibleBridge();
     InstallDesktopColors();
     InstallFocusRing();
+    InstallFontScaledStyle();
 }
 
 bool TApplication::event(QEvent* event) {

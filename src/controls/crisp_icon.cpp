@@ -19,8 +19,11 @@ QPixmap CrispPixmap(const QString& pixelArt, const QString& vector, QSize size, 
 
 QIcon CrispIcon(const QString& pixelArt, const QString& vector, QSize size) {
     QIcon icon;
-    icon.addPixmap(QPixmap(pixelArt));
     const QIcon drawn(vector);
+    // The pixel art serves its own size only; a larger one (a larger font) is drawn afresh.
+    const QPixmap art(pixelArt);
+    const QPixmap atOne = art.size() == size ? QPixmap() : drawn.pixmap(size, 1.0);
+    icon.addPixmap(atOne.isNull() ? art : atOne);
     for (const qreal ratio : kRatios) {
         const QPixmap picture = drawn.pixmap(size, ratio);
         if (!picture.isNull())

@@ -15,7 +15,8 @@ namespace tw {
 QPixmap CrispPixmap(const QString& pixelArt, const QString& vector, QSize size, qreal ratio);
 
 // An icon holding the pixel art and the vector form drawn for the common ratios, so whatever
-// a style asks of it comes at its own device pixels.
+// a style asks of it comes at its own device pixels. At a size other than the pixel art's, the
+// vector form takes its place at ratio 1 too.
 QIcon CrispIcon(const QString& pixelArt, const QString& vector, QSize size);
 
 } // namespace tw

@@ -1,6 +1,7 @@
 #include "main/picker_button.h"
 
 #include "controls/crisp_icon.h"
+#include "controls/font_scaled_style.h"
 
 #include <QKeyEvent>
 #include <QMenu>
@@ -10,23 +11,44 @@
 
 namespace tw {
 namespace {
+// The arrow part at 9 points, and the arrow drawn in it.
 constexpr int kArrowWidth = 14;
+constexpr int kArrowGlyph = 8;
+// Between the icon and the bevel on either side.
+constexpr int kIconMargin = 4;
 constexpr int kIconSize = 20;
 } // namespace
 
 PickerButton::PickerButton(QWidget* parent) : TAccButton(parent) {
+    FitIconToFont();
+}
+
+void PickerButton::FitIconToFont() {
+    const int side = FontScaled(kIconSize, font());
     setIcon(CrispIcon(QStringLiteral(":/EYEDROPPER"), QStringLiteral(":/resources/eyedropper.svg"),
-                      QSize(kIconSize, kIconSize)));
-    setIconSize(QSize(kIconSize, kIconSize));
+                      QSize(side, side)));
+    setIconSize(QSize(side, side));
+    // The grid it sits in gives it no less than the icon and the arrow part need.
+    setMinimumWidth(side + ArrowWidth() + 2 * kIconMargin);
+}
+
+int PickerButton::ArrowWidth() const {
+    return FontScaled(kArrowGlyph, font()) + kArrowWidth - kArrowGlyph;
 }
 
 QRect PickerButton::ArrowRect() const {
-    return QRect(width() - kArrowWidth, 0, kArrowWidth, height());
+    return QRect(width() - ArrowWidth(), 0, ArrowWidth(), height());
 }
 
 QSize PickerButton::sizeHint() const {
     const QSize button = TAccButton::sizeHint();
-    return {button.width() + kArrowWidth, button.height()};
+    return {button.width() + ArrowWidth(), button.height()};
+}
+
+void PickerButton::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange)
+        FitIconToFont();
+    TAccButton::changeEvent(event);
 }
 
 void PickerButton::DropDown() {
@@ -44,7 +66,7 @@ void PickerButton::paintEvent(QPaintEvent* /*event*/) {
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
     // The icon centred in the main part, the arrow in the split part.
     QStyleOptionButton label = option;
-    label.rect = option.rect.adjusted(0, 0, -kArrowWidth, 0);
+    label.rect = option.rect.adjusted(0, 0, -ArrowWidth(), 0);
     painter.drawControl(QStyle::CE_PushButtonLabel, label);
     const QRect arrow = ArrowRect();
     const int inset = height() / 4;

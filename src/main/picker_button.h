@@ -23,11 +23,15 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The eyedropper and the arrow part grow with the font.
+    void FitIconToFont();
+    int ArrowWidth() const;
     QRect ArrowRect() const;
 
     QMenu* dropDownMenu_ = nullptr;

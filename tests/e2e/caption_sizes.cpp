@@ -5,6 +5,8 @@
 // text, a check box's box and text, a button's text with its 2-pixel bevel on each side, a
 // label's text wrapped into lines of WIDTH pixels.
 
+#include "controls/font_scaled_style.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -15,6 +17,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // The program's check boxes grow with the font; so does what they need.
+    tw::InstallFontScaledStyle();
     if (argc != 3) {
         std::fputs("usage: caption_sizes FAMILY POINTS < KIND<TAB>CAPTION lines\n", stderr);
         return 2;
