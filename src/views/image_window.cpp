@@ -77,6 +77,8 @@ PictureBody LayOutPictureBody(QDialog& window, QWidget* strip, int stripHeight) 
 
     body.image->setObjectName(QStringLiteral("Image1"));
     body.picture->setObjectName(QStringLiteral("ScrollBox1"));
+    // An empty picture area is no Tab stop: it would show and say nothing.
+    body.picture->setFocusPolicy(Qt::NoFocus);
     body.picture->setWidget(body.image);
 
     auto* layout = new QVBoxLayout(&window);
@@ -85,6 +87,11 @@ PictureBody LayOutPictureBody(QDialog& window, QWidget* strip, int stripHeight) 
     layout->addWidget(body.strip);
     layout->addWidget(body.picture, 1);
     return body;
+}
+
+void OfferPicture(QScrollArea& picture, const QString& name) {
+    picture.setFocusPolicy(Qt::StrongFocus);
+    picture.setAccessibleName(name);
 }
 
 void TranslateSimulationGroup(QGroupBox* group, QComboBox* list, QAbstractButton* save,

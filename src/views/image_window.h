@@ -71,6 +71,8 @@ struct PictureBody {
     ImageView* image;
 };
 PictureBody LayOutPictureBody(QDialog& window, QWidget* strip, int stripHeight);
+// The picture area is a Tab stop only while it shows a picture, under the name given.
+void OfferPicture(QScrollArea& picture, const QString& name);
 
 // The simulation group of those windows in the active language: its title, the Save and Preview
 // buttons, and the list at its first simulation.
