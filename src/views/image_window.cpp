@@ -1,5 +1,6 @@
 #include "views/image_window.h"
 
+#include "acc/acc_control.h"
 #include "color/round_value.h"
 #include "dpi/per_monitor_api.h"
 #include "i18n/translation.h"
@@ -97,14 +98,24 @@ void OfferPicture(QScrollArea& picture, const QString& name) {
 void TranslateSimulationGroup(QGroupBox* group, QComboBox* list, QAbstractButton* save,
                               QAbstractButton* preview) {
     group->setTitle(Translated("simulation", "Simulation"));
-    save->setText(Translated("save", "&Save"));
-    preview->setText(Translated("preview", "&Preview"));
+    SetCaption(save, "save", "&Save");
+    SetCaption(preview, "preview", "&Preview");
     FillSimulationList(list);
     list->setCurrentIndex(0);
 }
 
 QString Translated(const char* key, const char* defaultText) {
     return GetTranslation(QString::fromLatin1(key), QString::fromLatin1(defaultText));
+}
+
+void SetCaption(QAbstractButton* button, const char* key, const char* defaultText) {
+    const QString caption = Translated(key, defaultText);
+    button->setText(caption);
+    // Only a button with a fixed name of its own is read without its caption.
+    const auto* control = dynamic_cast<const acc::AccControl*>(button);
+    const bool named = control != nullptr && !control->AccName().isEmpty();
+    const bool foreign = caption != QLatin1String(defaultText);
+    button->setAccessibleDescription(named && foreign ? QString(caption).remove(u'&') : QString());
 }
 
 int CaptionWidth(const QFontMetrics& metrics, const QString& caption) {
