@@ -11,6 +11,8 @@ Announcer::Announcer(QWidget* parent, std::chrono::milliseconds settle) : QWidge
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
+    // Never shown itself: shown with its window, an empty notification would be read out.
+    setVisible(false);
     FTimer.setSingleShot(true);
     FTimer.setInterval(settle);
     connect(&FTimer, &QTimer::timeout, this, &Announcer::Settled);

@@ -1,5 +1,7 @@
 #include "picker/pick_form.h"
 
+#include "acc/announcer.h"
+#include "color/color_name.h"
 #include "color/round_value.h"
 #include "dpi/per_monitor_api.h"
 #include "dpi/scale_factors.h"
@@ -21,7 +23,8 @@ constexpr int DesignedViewSize = 200;
 } // namespace
 
 TPickForm::TPickForm(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      announcer_(new acc::Announcer(this)) {
     // The window sits under the pointer from the start and holds the mouse from the first move
     // on, so its blank cursor hides the pointer exactly as long as the window shows.
     setCursor(Qt::BlankCursor);
@@ -112,7 +115,10 @@ void TPickForm::FollowPointer(QPoint pointer) {
     PlaceAround(pointer);
     magnifier_.ShowAround(pointer);
     update();
-    emit ColorSampled(foreground_, magnifier_.Sample(sampleSize_));
+    const TColor sampled = magnifier_.Sample(sampleSize_);
+    // A listener hears the colour under the pointer once the pointer rests.
+    announcer_->Post(QString::fromStdString(SpokenColorName(sampled)));
+    emit ColorSampled(foreground_, sampled);
 }
 
 void TPickForm::mousePressEvent(QMouseEvent* event) {

@@ -11,6 +11,10 @@
 
 namespace tw {
 
+namespace acc {
+class Announcer;
+}
+
 class TPickForm : public QWidget {
     Q_OBJECT
 
@@ -46,6 +50,7 @@ private:
     void EndPick();
 
     Magnifier magnifier_;
+    acc::Announcer* announcer_;
     bool foreground_ = true;
     int sampleSize_ = 1;
     bool grabTaken_ = false;

@@ -147,7 +147,7 @@ void TConvWndForm::FormCreate() {
         FillSimulationList(cmbColor, NormalItem::Left);
         cmbColor->setCurrentIndex(0);
     }
-    btnPV->setText(Translated("Parallelview", "Parallel view"));
+    SetCaption(btnPV, "Parallelview", "Parallel view");
     sNormal = NormalCaption();
     Label1->setText(Translated(
         "wnd_move",

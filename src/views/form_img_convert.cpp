@@ -148,8 +148,6 @@ void TfrmIMGConvert::CreateControls() {
     ScrollBox2 = body.strip;
     ScrollBox1 = body.picture;
     Image1 = body.image;
-    // An empty picture area is no Tab stop; it becomes one when it shows a picture.
-    ScrollBox1->setFocusPolicy(Qt::NoFocus);
 
     OpenDialog1 = ImageFileDialog("OpenDialog1", QFileDialog::AcceptOpen, this);
     SaveDialog1 = ImageFileDialog("SaveDialog1", QFileDialog::AcceptSave, this);
@@ -249,8 +247,7 @@ void TfrmIMGConvert::btnPreviewClick() {
 
 void TfrmIMGConvert::ShowPicture(const QImage& picture) {
     Image1->SetPicture(picture);
-    ScrollBox1->setFocusPolicy(Qt::StrongFocus);
-    ScrollBox1->setAccessibleName(QFileInfo(FBMPs.IMG).fileName());
+    OfferPicture(*ScrollBox1, QFileInfo(FBMPs.IMG).fileName());
     btnSave->setEnabled(true);
 }
 

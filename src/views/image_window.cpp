@@ -1,5 +1,6 @@
 #include "views/image_window.h"
 
+#include "acc/acc_control.h"
 #include "color/round_value.h"
 #include "dpi/per_monitor_api.h"
 #include "i18n/translation.h"
@@ -77,6 +78,8 @@ PictureBody LayOutPictureBody(QDialog& window, QWidget* strip, int stripHeight) 
 
     body.image->setObjectName(QStringLiteral("Image1"));
     body.picture->setObjectName(QStringLiteral("ScrollBox1"));
+    // An empty picture area is no Tab stop: it would show and say nothing.
+    body.picture->setFocusPolicy(Qt::NoFocus);
     body.picture->setWidget(body.image);
 
     auto* layout = new QVBoxLayout(&window);
@@ -87,17 +90,32 @@ PictureBody LayOutPictureBody(QDialog& window, QWidget* strip, int stripHeight) 
     return body;
 }
 
+void OfferPicture(QScrollArea& picture, const QString& name) {
+    picture.setFocusPolicy(Qt::StrongFocus);
+    picture.setAccessibleName(name);
+}
+
 void TranslateSimulationGroup(QGroupBox* group, QComboBox* list, QAbstractButton* save,
                               QAbstractButton* preview) {
     group->setTitle(Translated("simulation", "Simulation"));
-    save->setText(Translated("save", "&Save"));
-    preview->setText(Translated("preview", "&Preview"));
+    SetCaption(save, "save", "&Save");
+    SetCaption(preview, "preview", "&Preview");
     FillSimulationList(list);
     list->setCurrentIndex(0);
 }
 
 QString Translated(const char* key, const char* defaultText) {
     return GetTranslation(QString::fromLatin1(key), QString::fromLatin1(defaultText));
+}
+
+void SetCaption(QAbstractButton* button, const char* key, const char* defaultText) {
+    const QString caption = Translated(key, defaultText);
+    button->setText(caption);
+    // Only a button with a fixed name of its own is read without its caption.
+    const auto* control = dynamic_cast<const acc::AccControl*>(button);
+    const bool named = control != nullptr && !control->AccName().isEmpty();
+    const bool foreign = caption != QLatin1String(defaultText);
+    button->setAccessibleDescription(named && foreign ? QString(caption).remove(u'&') : QString());
 }
 
 int CaptionWidth(const QFontMetrics& metrics, const QString& caption) {

@@ -71,6 +71,8 @@ struct PictureBody {
     ImageView* image;
 };
 PictureBody LayOutPictureBody(QDialog& window, QWidget* strip, int stripHeight);
+// The picture area is a Tab stop only while it shows a picture, under the name given.
+void OfferPicture(QScrollArea& picture, const QString& name);
 
 // The simulation group of those windows in the active language: its title, the Save and Preview
 // buttons, and the list at its first simulation.
@@ -79,6 +81,9 @@ void TranslateSimulationGroup(QGroupBox* group, QComboBox* list, QAbstractButton
 
 // The text of key in the active translation, or defaultText.
 QString Translated(const char* key, const char* defaultText);
+// A button's caption in the active language; on a button with a fixed English accessible name
+// a caption in another language is also its description, so a listener hears it.
+void SetCaption(QAbstractButton* button, const char* key, const char* defaultText);
 // What a caption takes in the font: its advance with a blank appended, rounded as lengths are.
 int CaptionWidth(const QFontMetrics& metrics, const QString& caption);
 

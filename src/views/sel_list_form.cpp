@@ -338,7 +338,9 @@ void TfrmSelList::ShowPicture(const QImage& picture) {
     shown.setDevicePixelRatio(Image1->devicePixelRatioF());
     Image1->SetPicture(shown);
     // What the view shows, for a screen reader: "Title: Simulation".
-    Image1->setAccessibleName(FBMPs.Title + QStringLiteral(": ") + ComboBox2->currentText());
+    const QString shows = FBMPs.Title + QStringLiteral(": ") + ComboBox2->currentText();
+    Image1->setAccessibleName(shows);
+    OfferPicture(*ScrollBox1, shows);
     btnSave->setEnabled(true);
 }
 

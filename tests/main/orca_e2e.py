@@ -143,6 +143,9 @@ class Walk:
             print(f"{what}: {heard}", flush=True)
             if missing:
                 failures.append(f"{what}: {missing} not heard in {heard!r}")
+            # A notification read without a text is noise to a listener.
+            if re.search(r"(^|\| )notification\.", heard):
+                failures.append(f"{what}: an empty notification in {heard!r}")
         if failures:
             raise TestFailure("\n".join(failures))
 
@@ -162,6 +165,55 @@ def main_window_walk(walk):
     names = [name for name, _ in seen]
     for must in ["Foreground Hex Edit", "Background Hex Edit", "Fore Hue Slider", "CopyButton"]:
         check(must in names, f"Tab never reached {must}: {names}")
+
+
+def showing(app):
+    """The titles of the program's windows on screen."""
+    return [w.name for w in app.windows() if "showing" in states(w)]
+
+
+def window_walk(walk, title, keys, first, tabs, close, round_trip=True):
+    """Opens a window with keys: Orca announces its title, then the control with the first
+    focus, named first (its accessible name). Then tabs steps of Tab, each read, the last one
+    back on the first focus (round_trip); close brings the focus home."""
+    app = walk.app
+    start = now()
+    xdotool("key", "--delay", "60", *keys)
+    focused = wait_for(lambda: title in showing(app) and app.focused() is not None
+                       and app.focused().name == first and app.focused(),
+                       f"{title} with the focus on {first}")
+    walk.orca.quiet()
+    walk.steps.append((start, f"Open {title}",
+                       [title, "dialog", spoken_name(focused), focused.getRoleName()]))
+    for _ in range(tabs):
+        last = walk.tab()
+    if round_trip:
+        check(last[0] == first, f"{tabs} Tabs in {title} end on {last}, not on {first}")
+    walk.step(f"Close {title}", close, ["Tintwise frame"], lambda: title not in showing(app))
+
+
+def other_windows_walk(walk, german):
+    """The eyedropper, the about window, the image-file window, the window list and the screen
+    lens, each opened from the main window with its shortcut or its menu's keys."""
+    app = walk.app
+    image_menu = "alt+b" if german else "alt+i"
+    # The colour under the pointer is read once it rests; the end of picking reads the result.
+    walk.step("Start the eyedropper", ["F11"], ["Eyedropper"],
+              lambda: "Eyedropper" in showing(app))
+    walk.step("Move the eyedropper", ["Right"], ["#"])
+    walk.step("End the eyedropper", ["Return"], ["zu 1" if german else "to 1"],
+              lambda: "Eyedropper" not in showing(app))
+    # The about page holds links: Tab goes on from link to link inside it.
+    window_walk(walk, "Über" if german else "About", ["alt+h", "b" if german else "a"], "OK", 1,
+                ["Escape"], round_trip=False)
+    # Without a picture the picture areas are no Tab stops: Tab comes round to the first focus.
+    window_walk(walk, "Bilddatei umwandeln" if german else "Image file convert",
+                [image_menu, "i"], "Select image file" if not german else "Bilddatei auswählen",
+                3, ["alt+F4"])
+    window_walk(walk, "Fensterliste" if german else "Window list", ["ctrl+i"],
+                "WindowList Combobox", 3, ["alt+F4"])
+    window_walk(walk, "Screen convert", [image_menu, "s" if german else "c"],
+                "Simulation Combobox", 2, ["Escape"])
 
 
 def test_walk(program, language):
@@ -206,6 +258,7 @@ def test_walk(program, language):
         walk.step("Close the suggestions", ["Escape"], ["push button"],
                   lambda: "dialog" not in [w.getRoleName() for w in app.windows()
                                            if "showing" in states(w)])
+        other_windows_walk(walk, german)
         walk.check(orca.utterances())
 
 

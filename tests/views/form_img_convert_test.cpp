@@ -8,6 +8,7 @@
 #include "support/file_size_limit.h"
 #include "support/message_box.h"
 #include "support/random_images.h"
+#include "support/tab_stops.h"
 #include "support/when_shown.h"
 #include "views/form_img_convert.h"
 #include "views/image_view.h"
@@ -179,33 +180,19 @@ TEST_F(ImageFileWindow, LoadShowsTheFileAndSaveWritesItInTheFilterFormat) {
     EXPECT_FALSE(QFile::exists(Path("jpeg-data")));
 }
 
-// The names of the controls Tab visits from the focus until it comes round again.
-QStringList TabStops(QWidget& window) {
-    QStringList stops;
-    QWidget* first = QApplication::focusWidget();
-    for (QWidget* at = first; at && stops.size() < 20;) {
-        stops.append(at->objectName());
-        QTest::keyClick(at, Qt::Key_Tab);
-        at = QApplication::focusWidget();
-        if (at == first || !window.isAncestorOf(at))
-            break;
-    }
-    return stops;
-}
-
 // The window opens on the path field; the picture area is a stop only once it shows a
 // picture, and then it names the file.
 TEST_F(ImageFileWindow, OpensOnThePathFieldAndTabsOnlyThroughControlsThatShowSomething) {
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     EXPECT_EQ(QApplication::focusWidget(), window_->edtFileName);
-    EXPECT_EQ(TabStops(*window_), (QStringList{"edtFileName", "btnBrowse", "cmbSimu"}));
+    EXPECT_EQ(test::TabStops(*window_), (QStringList{"edtFileName", "btnBrowse", "cmbSimu"}));
 
     WriteBmpFile(RandomImage(8, 8, 2), Path("picture.bmp"));
     TypeAndEnter(Path("picture.bmp"));
     window_->edtFileName->setFocus();
-    EXPECT_EQ(TabStops(*window_), (QStringList{"edtFileName", "btnBrowse", "cmbSimu", "btnSave",
-                                               "btnPreview", "ScrollBox1"}));
+    EXPECT_EQ(test::TabStops(*window_), (QStringList{"edtFileName", "btnBrowse", "cmbSimu",
+                                                     "btnSave", "btnPreview", "ScrollBox1"}));
     EXPECT_EQ(window_->ScrollBox1->accessibleName(), "picture.bmp");
 }
 

@@ -10,6 +10,7 @@
 #include "settings/ini_file.h"
 #include "support/message_box.h"
 #include "support/random_images.h"
+#include "support/tab_stops.h"
 #include "support/when_shown.h"
 #include "views/image_view.h"
 #include "views/progress_form.h"
@@ -244,6 +245,40 @@ TEST_F(WindowListWindow, PreviewCapturesOnceAndKeepsEveryVariant) {
     EXPECT_EQ(window_->FBMPs.hWindow, static_cast<platform::WindowId>(second.winId()));
     EXPECT_TRUE(window_->FBMPs.P_BMP.isNull());
     EXPECT_TRUE(window_->FBMPs.D_BMP.isNull());
+}
+
+// The picture area is a stop only once it shows a picture, and then it says which.
+TEST_F(WindowListWindow, OpensOnTheListAndTabsOnlyThroughControlsThatShowSomething) {
+    Open();
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    EXPECT_EQ(QApplication::focusWidget(), window_->ComboBox1);
+    EXPECT_EQ(test::TabStops(*window_), (QStringList{"ComboBox1", "ComboBox2", "btnPreview"}));
+
+    Preview(ItemOf(*blocks_), kNormalItem);
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    window_->ComboBox1->setFocus();
+    EXPECT_EQ(test::TabStops(*window_),
+              (QStringList{"ComboBox1", "ComboBox2", "btnSave", "btnPreview", "ScrollBox1"}));
+    EXPECT_EQ(window_->ScrollBox1->accessibleName(), window_->FBMPs.Title + ": Normal");
+}
+
+// The buttons keep their fixed English names; a caption in another language is read as well.
+TEST_F(WindowListWindow, ReadsTranslatedCaptionsAsDescriptions) {
+    Open();
+    EXPECT_EQ(window_->btnPreview->accessibleDescription(), "");
+    window_.reset();
+    QFile file(Path("German.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Translations]\nsave=&Speichern\npreview=&Vorschau\n");
+    file.close();
+    SetTranslationPath(Path("German.ini"));
+    const auto restore = qScopeGuard([] { SetTranslationPath({}); });
+    Open();
+    EXPECT_EQ(window_->btnSave->accessibleDescription(), "Speichern");
+    EXPECT_EQ(window_->btnPreview->accessibleDescription(), "Vorschau");
+    EXPECT_EQ(window_->btnPreview->AccName(), "Preview Button");
 }
 
 TEST_F(WindowListWindow, AClosedWindowIsReportedInTheActiveLanguageAndOnlyItsEntryRemoved) {
