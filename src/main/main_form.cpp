@@ -159,6 +159,7 @@ void TMainForm::ReadSettings(const IniFile& settings) {
     // the client area's, depending on whether anything resized the window in between; once the
     // frame is known, a window off its place is put there.
     pendingPlace_ = place;
+    centred_ = settings.ReadString(kWindow, QStringLiteral("Top"), QString()).isEmpty();
     move(place);
 }
 
@@ -203,7 +204,9 @@ void TMainForm::showEvent(QShowEvent* event) {
             pendingPlace_.reset();
             if (frameGeometry().topLeft() != place)
                 move(place);
-            KeepOnScreen();
+            // A stored place is used as it is; a centred window is kept inside the work area.
+            if (centred_)
+                KeepOnScreen();
         }));
 }
 

@@ -198,6 +198,7 @@ private:
     void SetUpScaling();
     // Where the frame goes, until the window manager has framed the window.
     std::optional<QPoint> pendingPlace_;
+    bool centred_ = true; // no place was stored
     // Opens the settings file, lets write change it and saves it; nothing without a settings file.
     void UpdateSettings(const std::function<void(IniFile&)>& write);
 

@@ -75,31 +75,26 @@ def start(ini=None):
 def test_start_and_close_leave_the_stored_position_as_it_is():
     # A place on every monitor, near its top-left corner; then, on the first monitor, fonts that
     # make the window smaller or larger than its designed size, with and without slider groups.
-    # A window too large for its place is pulled into the monitor once, and stays there; one
-    # larger than its monitor has no such place, and is left out.
+    # A window larger than its monitor has no place that keeps it whole, and is left out.
     places = [(mx + 37, my + 23, "") for mx, my, _, _ in monitors()]
     mx, my = monitors()[0][:2]
     for points in (6, 14, 24):
         for sliders in ("", "[Options]\nRGBSlider=1\nHSVSlider=1\n"):
             places.append((mx + 100, my + 50, f"[Font]\nSize={points}\n{sliders}"))
     for left, top, other_keys in places:
-        expected = (left, top)
         for run in range(3):
             app = start(f"{other_keys}[Window]\nLeft={left}\nTop={top}\n" if run == 0 else None)
             with app:
                 frame = settled_frame(main_window())
-                if run == 0:
-                    ax, ay, aw, ah = monitor_of(frame)
-                    if frame[2] > aw or frame[3] > ah:
-                        close_window(app)
-                        break
-                    expected = (max(min(left, ax + aw - frame[2]), ax),
-                                max(min(top, ay + ah - frame[3]), ay))
-                check_equal(frame[:2], expected,
+                _, _, aw, ah = monitor_of(frame)
+                if frame[2] > aw or frame[3] > ah:
+                    close_window(app)
+                    break
+                check_equal(frame[:2], (left, top),
                             f"the frame's corner on start {run + 1} with {other_keys!r}")
                 close_window(app)
             stored = read_settings()
-            check_equal((int(stored["Left"]), int(stored["Top"])), expected,
+            check_equal((int(stored["Left"]), int(stored["Top"])), (left, top),
                         f"the stored position after run {run + 1} with {other_keys!r}")
 
 
