@@ -22,7 +22,7 @@ std::vector<tw::platform::ScreenSnapshot> SyntheticScreen() {
             line[x] = 0xFF000000 | (random() & 0xFFFFFF);
         }
     }
-    return {{QRect(0, 0, kWidth, kHeight), std::move(image)}};
+    return {{QRect(0, 0, kWidth, kHeight), std::move(image), {}, 1.0}};
 }
 
 // Arguments: n, and the scale factor in percent (the view is scale x 200 pixels square).

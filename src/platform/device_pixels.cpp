@@ -31,37 +31,6 @@ long long DistanceSquared(const QRect& rect, QPoint point) {
     return dx * dx + dy * dy;
 }
 
-// Copies what the screens show of area through Qt, one whole screen at a time where a screen
-// is scaled, since Qt takes a part's corner in logical pixels.
-QImage CaptureThroughQt(const QRect& area) {
-    QImage result(area.size(), QImage::Format_RGB32);
-    if (result.isNull())
-        return result;
-    result.fill(Qt::black);
-    bool copied = false;
-    QPainter painter(&result);
-    for (QScreen* screen : QGuiApplication::screens()) {
-        const QRect device = DeviceGeometry(*screen);
-        const QRect part = area & device;
-        if (part.isEmpty())
-            continue;
-        const bool unscaled = screen->devicePixelRatio() == 1.0;
-        const QPoint corner = unscaled ? part.topLeft() - device.topLeft() : QPoint(0, 0);
-        QImage copy =
-            (unscaled ? screen->grabWindow(0, corner.x(), corner.y(), part.width(), part.height())
-                      : screen->grabWindow(0))
-                .toImage();
-        if (copy.isNull())
-            continue;
-        copy.setDevicePixelRatio(1.0);
-        const QRect source = unscaled ? copy.rect() : part.translated(-device.topLeft());
-        painter.drawImage(part.topLeft() - area.topLeft(), copy, source);
-        copied = true;
-    }
-    painter.end();
-    return copied ? result : QImage();
-}
-
 } // namespace
 
 QRect DeviceGeometry(const QScreen& screen) {
@@ -144,24 +113,7 @@ void WarpPointer(QPoint device) {
 QImage CaptureDeviceArea(const QRect& area) {
     if (area.isEmpty())
         return {};
-    if (!OnX11())
-        return CaptureThroughQt(area);
-    // The X server keeps every monitor in the root window's device pixels: one copy serves.
-    WindowSystem& windows = CurrentWindowSystem();
-    std::optional<QImage> copy = windows.CopyWindow(windows.DesktopWindow(), area);
-    if (!copy)
-        return CaptureThroughQt(area);
-    QImage result(area.size(), QImage::Format_RGB32);
-    result.fill(Qt::black);
-    QPainter painter(&result);
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect part = area & DeviceGeometry(*screen);
-        if (!part.isEmpty())
-            painter.drawImage(part.topLeft() - area.topLeft(), *copy,
-                              part.translated(-area.topLeft()));
-    }
-    painter.end();
-    return result;
+    return CurrentWindowSystem().CaptureArea(area);
 }
 
 } // namespace tw::platform

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QString>
 
 #include <vector>
 
@@ -10,8 +11,10 @@ namespace tw::platform {
 
 // In device pixels: every pixel the monitor shows, never a copy scaled to Qt's logical size.
 struct ScreenSnapshot {
-    QRect geometry; // the screen's place on the desktop, in device pixels
-    QImage image;   // Format_RGB32, as large as geometry; black where the copy failed
+    QRect geometry;     // the screen's place on the desktop, in device pixels
+    QImage image;       // Format_RGB32, as large as geometry; black where the copy failed
+    QString name;       // the output's name, as QScreen::name() gives it
+    double scale = 1.0; // device pixels per logical pixel
 };
 
 // Copies every screen once, in the platform's screen order.

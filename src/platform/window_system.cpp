@@ -1,14 +1,77 @@
 #include "platform/window_system.h"
 
+#include "platform/device_pixels.h"
 #include "platform/generic_window_system.h"
 
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
 
 #ifdef TINTWISE_HAVE_XCB
 #include "platform/xcb_window_system.h"
 #endif
 
 namespace tw::platform {
+namespace {
+
+// Copies what the screens show of area through Qt, one whole screen at a time where a screen
+// is scaled, since Qt takes a part's corner in logical pixels.
+QImage CaptureThroughQt(const QRect& area) {
+    QImage result(area.size(), QImage::Format_RGB32);
+    if (result.isNull())
+        return result;
+    result.fill(Qt::black);
+    bool copied = false;
+    QPainter painter(&result);
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QRect device = DeviceGeometry(*screen);
+        const QRect part = area & device;
+        if (part.isEmpty())
+            continue;
+        const bool unscaled = screen->devicePixelRatio() == 1.0;
+        const QPoint corner = unscaled ? part.topLeft() - device.topLeft() : QPoint(0, 0);
+        QImage copy =
+            (unscaled ? screen->grabWindow(0, corner.x(), corner.y(), part.width(), part.height())
+                      : screen->grabWindow(0))
+                .toImage();
+        if (copy.isNull())
+            continue;
+        copy.setDevicePixelRatio(1.0);
+        const QRect source = unscaled ? copy.rect() : part.translated(-device.topLeft());
+        painter.drawImage(part.topLeft() - area.topLeft(), copy, source);
+        copied = true;
+    }
+    painter.end();
+    return copied ? result : QImage();
+}
+
+} // namespace
+
+std::vector<ScreenSnapshot> WindowSystem::CaptureOutputs() {
+    std::vector<ScreenSnapshot> snapshots;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        QRect geometry = DeviceGeometry(*screen);
+        // Qt reads the X server's framebuffer and its offscreen screens in device pixels.
+        QImage image = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+        image.setDevicePixelRatio(1.0);
+        if (image.isNull()) {
+            // A failed copy shows black.
+            image = QImage(geometry.size(), QImage::Format_RGB32);
+            image.fill(Qt::black);
+        }
+        // The copy holds every device pixel of the screen, whatever Qt rounded its logical
+        // size to.
+        geometry.setSize(image.size());
+        snapshots.push_back(
+            {geometry, std::move(image), screen->name(), screen->devicePixelRatio()});
+    }
+    return snapshots;
+}
+
+QImage WindowSystem::CaptureArea(const QRect& area) {
+    return CaptureThroughQt(area);
+}
 
 WindowSystem& CurrentWindowSystem() {
 #ifdef TINTWISE_HAVE_XCB

@@ -1,7 +1,11 @@
 #pragma once
-// What the program asks of the desktop's window manager beyond what Qt offers. One backend per
-// windowing system; CurrentWindowSystem picks the one for the platform Qt runs on, and a
-// generic backend keeps Qt's offscreen platform and unknown ones working.
+// What the program asks of the desktop beyond what Qt offers: the windows of other programs and
+// copies of what the monitors show. One backend per windowing system; CurrentWindowSystem picks
+// the one for the platform Qt runs on and what the desktop offers, and a generic backend keeps
+// Qt's offscreen platform and unknown ones working. The windows ask the backend what it can do
+// (Abilities), never which backend runs.
+
+#include "platform/screen_capture.h"
 
 #include <QImage>
 #include <QRect>
@@ -22,14 +26,42 @@ using WindowId = std::uint64_t;
 struct TopLevelWindow {
     WindowId id = 0;
     QString title;           // its title, or empty
-    QString className;       // its class name, or empty
+    QString className;       // its class name (X11) or application id (Wayland), or empty
     bool classKnown = false; // false when the class name could not be read
     bool visible = false;    // shown or minimised, not hidden by its program
+};
+
+// What a desktop lets a program do with what is not its own.
+struct DesktopAbilities {
+    // The pointer can be read anywhere on the desktop and moved by the program. Without it the
+    // eyedropper picks on a frozen copy of the monitors shown in the program's own windows.
+    bool pointerAnywhere = true;
+    // A window knows and chooses its place on the desktop, so the lens can look through
+    // itself. Without it the lens mirrors an area the user chooses on a frozen copy.
+    bool windowPlaces = true;
+    // OuterRect and CopyWindow work for other programs' windows.
+    bool copiesWindows = true;
+};
+
+// Why copies of the monitors cannot show what they show; the windows say so instead of showing
+// a black picture.
+enum class CaptureFault {
+    None,
+    XWayland,     // an X11 program under a Wayland compositor reads only black
+    NoScreenCopy, // the Wayland compositor offers no way to copy its outputs
 };
 
 class WindowSystem {
 public:
     virtual ~WindowSystem() = default;
+
+    virtual DesktopAbilities Abilities() { return {}; }
+    virtual CaptureFault CaptureFaultHere() { return CaptureFault::None; }
+    // Every output once, at its native scale, in the platform's screen order.
+    virtual std::vector<ScreenSnapshot> CaptureOutputs();
+    // What the outputs show in area (device pixels) as Format_RGB32, black where no output is;
+    // null when nothing could be copied.
+    virtual QImage CaptureArea(const QRect& area);
 
     // Makes window the active window as if the user had chosen it, so it really comes to the
     // front even when another program has the focus.

@@ -1,7 +1,11 @@
 #include "platform/xcb_window_system.h"
 
+#include "platform/device_pixels.h"
+
 #include <QGuiApplication>
 #include <QHash>
+#include <QPainter>
+#include <QScreen>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
@@ -442,6 +446,36 @@ bool XcbWindowSystem::KeyIsDown(std::uint32_t nativeScanCode) {
         return false;
     const auto keymap = Ask(connection, xcb_query_keymap_reply, xcb_query_keymap(connection));
     return keymap && ((keymap->keys[nativeScanCode / 8] >> (nativeScanCode % 8)) & 1) != 0;
+}
+
+CaptureFault XcbWindowSystem::CaptureFaultHere() {
+    // XWayland answers every copy of the root window with black pixels and no error; it is
+    // known by the extension it always offers.
+    xcb_connection_t* connection = Connection();
+    if (!connection)
+        return CaptureFault::None;
+    constexpr char kXWayland[] = "XWAYLAND";
+    const auto reply = Ask(connection, xcb_query_extension_reply,
+                           xcb_query_extension(connection, sizeof kXWayland - 1, kXWayland));
+    return reply && reply->present ? CaptureFault::XWayland : CaptureFault::None;
+}
+
+QImage XcbWindowSystem::CaptureArea(const QRect& area) {
+    // The X server keeps every monitor in the root window's device pixels: one copy serves.
+    std::optional<QImage> copy = CopyWindow(DesktopWindow(), area);
+    if (!copy)
+        return WindowSystem::CaptureArea(area);
+    QImage result(area.size(), QImage::Format_RGB32);
+    result.fill(Qt::black);
+    QPainter painter(&result);
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect part = area & DeviceGeometry(*screen);
+        if (!part.isEmpty())
+            painter.drawImage(part.topLeft() - area.topLeft(), *copy,
+                              part.translated(-area.topLeft()));
+    }
+    painter.end();
+    return result;
 }
 
 } // namespace tw::platform

@@ -20,6 +20,8 @@ public:
     std::optional<QImage> CopyWindow(WindowId window, const QRect& outer) override;
     void ShowDesktop(bool show) override;
     bool KeyIsDown(std::uint32_t nativeScanCode) override;
+    CaptureFault CaptureFaultHere() override;
+    QImage CaptureArea(const QRect& area) override;
 };
 
 } // namespace tw::platform

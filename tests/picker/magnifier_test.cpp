@@ -21,8 +21,8 @@ QImage Screen(QSize size, int blue) {
 
 // Two screens side by side; blue 10 on the left one, 20 on the right one.
 std::vector<tw::platform::ScreenSnapshot> TwoScreens() {
-    return {{QRect(0, 0, 300, 200), Screen({300, 200}, 10)},
-            {QRect(300, 0, 300, 200), Screen({300, 200}, 20)}};
+    return {{QRect(0, 0, 300, 200), Screen({300, 200}, 10), {}, 1.0},
+            {QRect(300, 0, 300, 200), Screen({300, 200}, 20), {}, 1.0}};
 }
 
 Magnifier MagnifierAt(double scale, QPoint pointer) {

@@ -6,9 +6,9 @@ namespace {
 
 // Two screens side by side and a smaller one below the right one.
 const std::vector<tw::platform::ScreenSnapshot> Screens = {
-    {QRect(0, 0, 1024, 768), QImage()},
-    {QRect(1024, 0, 1024, 768), QImage()},
-    {QRect(1024, 768, 640, 480), QImage()},
+    {QRect(0, 0, 1024, 768), QImage(), {}, 1.0},
+    {QRect(1024, 0, 1024, 768), QImage(), {}, 1.0},
+    {QRect(1024, 768, 640, 480), QImage(), {}, 1.0},
 };
 
 // The picker as it sits when centred on the pointer: 202 x 202, 101 pixels left and above.
