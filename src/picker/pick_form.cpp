@@ -3,11 +3,14 @@
 #include "acc/announcer.h"
 #include "color/color_name.h"
 #include "color/round_value.h"
+#include "controls/capture_fault_message.h"
 #include "dpi/per_monitor_api.h"
 #include "dpi/scale_factors.h"
 #include "platform/device_pixels.h"
 #include "platform/screen_capture.h"
+#include "platform/window_system.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -35,24 +38,59 @@ TPickForm::TPickForm(QWidget* parent)
                 ScaleX = dpi::EyedropperFactor(dpiX);
                 ScaleY = dpi::EyedropperFactor(dpiY);
             });
+    connect(&frozen_, &FrozenFrame::PointerMoved, this, &TPickForm::FollowPointer);
+    connect(&frozen_, &FrozenFrame::Pressed, this, &TPickForm::EndPick);
+    connect(&frozen_, &FrozenFrame::Left, this, &TPickForm::EndPick);
+    connect(&frozen_, &FrozenFrame::KeyPressed, this,
+            [this](QKeyEvent* event) { StepPointer(*event); });
 }
 
 void TPickForm::StartPick(bool foreground, int sampleSize) {
     foreground_ = foreground;
     sampleSize_ = sampleSize;
-    magnifier_.SetSnapshots(platform::CaptureScreens());
+    if (RefuseWithoutScreenCopies(parentWidget())) {
+        emit PickEnded(foreground_);
+        return;
+    }
+    std::vector<platform::ScreenSnapshot> snapshots = platform::CaptureScreens();
+    magnifier_.SetSnapshots(snapshots);
+    if (!platform::CurrentWindowSystem().Abilities().pointerAnywhere) {
+        StartOnFrozenFrame(std::move(snapshots));
+        return;
+    }
     const QPoint pointer = platform::DevicePointerPos();
-    // The factors are over 96 DPI; Qt's pixel ratio on the pointer's screen draws its share.
     const QScreen* screen = platform::ScreenAtDevice(pointer);
-    const double ratio = screen ? screen->devicePixelRatio() : 1.0;
-    setFixedSize(
-        qRound(dpi::LogicalScaledLength(RoundValue(ScaleX * DesignedViewSize), 0, ratio)) + 2,
-        qRound(dpi::LogicalScaledLength(RoundValue(ScaleY * DesignedViewSize), 0, ratio)) + 2);
+    setFixedSize(LogicalPickerSize(screen ? screen->devicePixelRatio() : 1.0));
     PlaceAround(pointer);
     magnifier_.ShowAround(pointer);
     lastPointer_ = pointer;
     grabTaken_ = false;
     show();
+}
+
+QSize TPickForm::LogicalPickerSize(double ratio) const {
+    // The factors are over 96 DPI; Qt's pixel ratio draws its share.
+    return {qRound(dpi::LogicalScaledLength(RoundValue(ScaleX * DesignedViewSize), 0, ratio)) + 2,
+            qRound(dpi::LogicalScaledLength(RoundValue(ScaleY * DesignedViewSize), 0, ratio)) + 2};
+}
+
+void TPickForm::StartOnFrozenFrame(std::vector<platform::ScreenSnapshot> snapshots) {
+    frozen_.Show(std::move(snapshots), [this](QPainter& painter) { PaintPicker(painter); });
+    const double scale = frozen_.Snapshots().empty() ? 1.0 : frozen_.Snapshots().front().scale;
+    magnifier_.Resize(platform::DeviceSize(LogicalPickerSize(scale), scale));
+    // Until the pointer enters a copy the pick starts in the middle of the first one.
+    FollowPointer(frozen_.Centre());
+}
+
+void TPickForm::PaintPicker(QPainter& painter) {
+    if (canvas_.size() != magnifier_.PickerSize())
+        canvas_ = QImage(magnifier_.PickerSize(), QImage::Format_RGB32);
+    canvas_.setDevicePixelRatio(1.0);
+    {
+        QPainter onCanvas(&canvas_);
+        magnifier_.Paint(onCanvas, sampleSize_);
+    }
+    painter.drawImage(magnifier_.PickerRect(lastPointer_).topLeft(), canvas_);
 }
 
 void TPickForm::showEvent(QShowEvent* event) {
@@ -112,9 +150,13 @@ void TPickForm::PlaceAround(QPoint pointer) {
 
 void TPickForm::FollowPointer(QPoint pointer) {
     lastPointer_ = pointer;
-    PlaceAround(pointer);
     magnifier_.ShowAround(pointer);
-    update();
+    if (frozen_.IsShown()) {
+        frozen_.Refresh();
+    } else {
+        PlaceAround(pointer);
+        update();
+    }
     const TColor sampled = magnifier_.Sample(sampleSize_);
     // A listener hears the colour under the pointer once the pointer rests.
     announcer_->Post(QString::fromStdString(SpokenColorName(sampled)));
@@ -129,9 +171,13 @@ void TPickForm::mousePressEvent(QMouseEvent* event) {
 }
 
 void TPickForm::keyPressEvent(QKeyEvent* event) {
+    StepPointer(*event);
+}
+
+void TPickForm::StepPointer(QKeyEvent& event) {
     // One device pixel per key, whatever the screen's ratio.
-    QPoint pointer = platform::DevicePointerPos();
-    switch (event->key()) {
+    QPoint pointer = frozen_.IsShown() ? lastPointer_ : platform::DevicePointerPos();
+    switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Escape:
@@ -151,6 +197,10 @@ void TPickForm::keyPressEvent(QKeyEvent* event) {
         pointer.rx() += 1;
         break;
     default:
+        return;
+    }
+    if (frozen_.IsShown()) {
+        FollowPointer(pointer);
         return;
     }
     // The platform turns the pointer's step into a mouse move, which moves the view and samples.
@@ -173,6 +223,11 @@ void TPickForm::closeEvent(QCloseEvent* event) {
 void TPickForm::EndPick() {
     // Every way of ending comes here, some nested inside others (hiding deactivates the
     // window); only the first run ends the pick.
+    if (frozen_.IsShown()) {
+        frozen_.Hide();
+        emit PickEnded(foreground_);
+        return;
+    }
     if (isHidden()) {
         return;
     }

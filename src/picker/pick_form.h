@@ -3,8 +3,11 @@
 // were when the pick started five times enlarged, and reports on every move the average colour
 // of the n x n pixels whose top-left is the pointer's pixel. The pointer stays hidden while the
 // window shows. It works on device pixels: at any ratio a pixel is one the monitor shows.
+// Where the pointer cannot be followed over other programs' windows (Wayland), the pick happens
+// on a frozen frame of the monitors instead, with the picker drawn on it.
 
 #include "color/color_value.h"
+#include "controls/frozen_frame.h"
 #include "picker/magnifier.h"
 
 #include <QWidget>
@@ -44,17 +47,23 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QSize LogicalPickerSize(double ratio) const;
     // Both take the pointer in device pixels.
     void PlaceAround(QPoint pointer);
     void FollowPointer(QPoint pointer);
+    // The arrow keys: one device pixel.
+    void StepPointer(QKeyEvent& event);
     void EndPick();
+    void StartOnFrozenFrame(std::vector<platform::ScreenSnapshot> snapshots);
+    void PaintPicker(QPainter& painter);
 
     Magnifier magnifier_;
+    FrozenFrame frozen_;
     acc::Announcer* announcer_;
     bool foreground_ = true;
     int sampleSize_ = 1;
     bool grabTaken_ = false;
-    QPoint lastPointer_; // device pixels
+    QPoint lastPointer_; // device pixels; on the frozen frame the sampled point
     QImage canvas_;      // the picker's picture in device pixels
 };
 

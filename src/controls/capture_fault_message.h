@@ -1,0 +1,20 @@
+#pragma once
+// What the eyedropper and the screen lens say where the monitors cannot be copied, instead of
+// showing a black picture.
+
+#include "platform/window_system.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace tw {
+
+// The message for fault in the current language; empty for CaptureFault::None.
+QString CaptureFaultMessage(platform::CaptureFault fault);
+
+// Shows the message for the running desktop's fault over parent and returns true, or returns
+// false when the monitors can be copied.
+bool RefuseWithoutScreenCopies(QWidget* parent);
+
+} // namespace tw
