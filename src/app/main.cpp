@@ -4,6 +4,7 @@
 #include "app/bring_to_front.h"
 #include "app/no_multiple_boot.h"
 #include "main/main_form.h"
+#include "platform/session.h"
 #include "platform/whole_file.h"
 
 #include <cstdio>
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     tw::platform::TreatFileSizeLimitAsWriteError();
+    tw::platform::PreferNativeWayland();
     // Handlers catch their own errors; this is for what start-up and shut-down might throw.
     try {
         tw::TApplication application(argc, argv);

@@ -7,10 +7,13 @@
 #include "controls/acc_edit.h"
 #include "controls/acc_labeled_edit.h"
 #include "controls/acc_mask_edit.h"
+#include "controls/capture_fault_message.h"
 #include "controls/error_box.h"
 #include "i18n/translation.h"
 #include "platform/desktop_links.h"
+#include "platform/window_system.h"
 #include "settings/ini_file.h"
+#include "views/area_chooser.h"
 #include "views/conv_wnd_form.h"
 #include "views/form_img_convert.h"
 #include "views/sel_list_form.h"
@@ -79,8 +82,10 @@ void TMainForm::mnuSelIMGClick() {
 }
 
 // The screen lens, modal, with this window out of its way: hidden, and back however the lens
-// closes.
+// closes. Where a window cannot know its place, the lens mirrors an area chosen first.
 void TMainForm::mnuScreenClick() {
+    if (RefuseWithoutScreenCopies(this))
+        return;
     hide();
     // Hidden, this window does not count as open: closing the lens would be closing the last
     // window, and the program would end as soon as events run while the lens is torn down (a
@@ -96,6 +101,13 @@ void TMainForm::mnuScreenClick() {
     QTimer::singleShot(300, &pause, &QEventLoop::quit);
     pause.exec(QEventLoop::ExcludeUserInputEvents);
 
+    std::optional<QRect> mirrored;
+    if (!platform::CurrentWindowSystem().Abilities().windowPlaces) {
+        mirrored = ChooseScreenArea();
+        if (!mirrored)
+            return;
+    }
+
     TConvWndForm lens;
     QFont lensFont = font();
     lensFont.setPointSize(DefFont);
@@ -106,6 +118,8 @@ void TMainForm::mnuScreenClick() {
     lens.ScaleX = scaling_.ScaleX;
     lens.ScaleY = scaling_.ScaleY;
     lens.Execute(1);
+    if (mirrored)
+        lens.SetMirrorArea(*mirrored);
     setEnabled(false);
     const auto enable = qScopeGuard([this] { setEnabled(true); });
     lens.ShowModal();

@@ -164,6 +164,7 @@ void TConvWndForm::FormCreate() {
 TConvWndForm::~TConvWndForm() {
     closing_ = true;
     restTimer_.stop();
+    mirrorTimer_.stop();
     uncoverWatch_->Stop();
     delete pvForm.data();
     for (IMG_Conv2* worker : {ThIMG, ThIMG2}) {
@@ -196,7 +197,7 @@ void TConvWndForm::FormResize() {
 }
 
 void TConvWndForm::SetSeeThrough(bool on) {
-    if (on) {
+    if (on && !mirrorArea_) {
         setMask(QRegion(rect()) - QRegion(Image1->geometry()));
     } else {
         clearMask();
@@ -229,7 +230,8 @@ void TConvWndForm::moveEvent(QMoveEvent* event) {
     QDialog::moveEvent(event);
     Xx = geometry().x();
     Yy = geometry().y();
-    if (!atRestSinceShow_ || !isVisible())
+    // A mirror shows the same area wherever it stands.
+    if (!atRestSinceShow_ || !isVisible() || mirrorArea_)
         return;
     MoveNotification();
     GeometryChanged();
@@ -299,6 +301,10 @@ void TConvWndForm::cmbColorChange() {
     MoveFlag = false;
     restTimer_.stop();
     captureRequestedAt_ = clock_.elapsed();
+    if (mirrorArea_) {
+        CaptureAndConvert();
+        return;
+    }
     // The hole is cut afresh and the copy waits until the windows behind have drawn into it.
     const QRect area(QPoint(Xx, Yy) + Image1->pos(), Image1->size());
     uncoverWatch_->Start(
@@ -319,19 +325,30 @@ void TConvWndForm::CaptureAndConvert() {
         return;
     }
     const qint64 uncoveredAt = clock_.elapsed();
+    CopyUnderImage();
+    captureMs_ = int(clock_.elapsed() - uncoveredAt);
+    uncoverMs_ = int(uncoveredAt - captureRequestedAt_);
+    Convert();
+}
+
+void TConvWndForm::CopyUnderImage() {
     // The pixels under the image area; a part on another monitor than the nearest one is
     // copied from that monitor.
     // The copy holds the device pixels under the image area, shown one to one again: at a
     // ratio other than 1 a copy scaled to the logical size would show colours nobody sees.
-    if (NearestMonitor()) {
-        QImage copy = platform::CaptureDeviceArea(platform::DeviceRect(*Image1));
-        if (!copy.isNull()) {
-            CapBMP = copy.convertToFormat(QImage::Format_BGR888);
-            CapBMP.setDevicePixelRatio(Image1->devicePixelRatioF());
-            copied_ = true;
-        }
-    }
-    const qint64 capturedAt = clock_.elapsed();
+    if (!NearestMonitor())
+        return;
+    const QRect under = platform::DeviceRect(*Image1);
+    QImage copy = platform::CaptureDeviceArea(
+        mirrorArea_ ? QRect(mirrorArea_->topLeft(), under.size()) : under);
+    if (copy.isNull())
+        return;
+    CapBMP = copy.convertToFormat(QImage::Format_BGR888);
+    CapBMP.setDevicePixelRatio(Image1->devicePixelRatioF());
+    copied_ = true;
+}
+
+void TConvWndForm::Convert() {
     const SimulationMode mode = ModeOfConvItem(cmbColor->currentIndex());
     ThFlag = true;
     QImage& picture = Image1->Picture();
@@ -346,8 +363,6 @@ void TConvWndForm::CaptureAndConvert() {
         return;
     BMP1 = CapBMP;
     conversionStartedAt_ = clock_.elapsed();
-    uncoverMs_ = int(uncoveredAt - captureRequestedAt_);
-    captureMs_ = int(capturedAt - uncoveredAt);
     ThIMG = StartWorker(BMP1, mode, [this] { ConvTerminate(); });
 }
 
@@ -401,6 +416,7 @@ void TConvWndForm::ConvTerminate() {
 
 void TConvWndForm::done(int result) {
     restTimer_.stop();
+    mirrorTimer_.stop();
     uncoverWatch_->Stop();
     try {
         WriteSettings();

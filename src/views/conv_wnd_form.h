@@ -2,7 +2,9 @@
 // The screen window: a lens laid over the desktop. Its image area is a hole in the window
 // while the user positions it; once the window comes to rest, the screen under the hole is
 // copied, converted in a worker to the chosen simulation and shown in the hole. A button shows
-// the same copy six ways in the parallel view.
+// the same copy six ways in the parallel view. Where a window cannot know its place on the
+// desktop (Wayland) the lens is a mirror instead: it shows an area chosen beforehand, copied
+// again as it changes.
 
 #include "color/simulation_mode.h"
 #include "views/image_window.h"
@@ -53,6 +55,9 @@ public:
     // Shows the window and returns when it has closed. Windows opened from it (the parallel
     // view) stay usable; the main window is hidden meanwhile.
     int ShowModal();
+
+    // Makes the lens a mirror of area (device pixels), sized to show it whole where it fits.
+    void SetMirrorArea(const QRect& area);
 
     void cmbColorChange();
     void btnPVClick();
@@ -108,6 +113,11 @@ private:
     void MoveNotification();
     void GeometryChanged();
     void CaptureAndConvert();
+    // Copies what lies under the image area (or the mirrored area) into CapBMP.
+    void CopyUnderImage();
+    void Convert();
+    // A mirror looks again every tick and converts only what has changed.
+    void MirrorTick();
     void ConvTerminate();
     void PVTerminate(int run);
     void PVTerminate2(int run);
@@ -140,6 +150,8 @@ private:
     bool viewAfterCopy_ = false;
 
     QTimer restTimer_; // the end of a move or resize
+    std::optional<QRect> mirrorArea_;
+    QTimer mirrorTimer_;
     platform::UncoverWatch* uncoverWatch_;
     bool atRestSinceShow_ = false;
     bool closing_ = false;
