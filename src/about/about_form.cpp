@@ -1,11 +1,13 @@
 #include "about/about_form.h"
 
 #include "about/about_page.h"
+#include "about/about_page_accessible.h"
 #include "about/version.h"
 #include "controls/error_box.h"
 #include "i18n/translation.h"
 #include "platform/desktop_links.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -15,10 +17,26 @@
 #include <QVBoxLayout>
 
 namespace tw {
+namespace {
+
+QAccessibleInterface* AboutPageInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String("tw::TAboutBrowser"))
+        return new AboutPageAccessible(*static_cast<TAboutBrowser*>(object));
+    return nullptr;
+}
+
+} // namespace
 
 TAboutBrowser::TAboutBrowser(QWidget* parent) : QTextBrowser(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(AboutPageInterface);
+        return true;
+    }();
+    (void)installed;
     setOpenLinks(false);
     setOpenExternalLinks(false);
+    // The keyboard moves a caret through the text, so a screen reader reads it line by line.
+    setTextInteractionFlags(textInteractionFlags() | Qt::TextSelectableByKeyboard);
 }
 
 QVariant TAboutBrowser::loadResource(int type, const QUrl& name) {

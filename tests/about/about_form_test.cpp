@@ -6,6 +6,8 @@
 #include "support/message_box.h"
 #include "support/qt_application.h"
 
+#include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
@@ -165,6 +167,35 @@ TEST_F(AboutFormTest, TheIconAddressShowsTheEmbeddedPicture) {
         form.WB1
             ->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("file:///etc/passwd")))
             .isNull());
+}
+
+// A screen reader finds a read-only document it can read, and follows the caret the keyboard
+// moves through it.
+TEST_F(AboutFormTest, ThePageIsADocumentAScreenReaderReads) {
+    Open("https://example.org/");
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(form.WB1);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->role(), QAccessible::Document);
+    EXPECT_TRUE(page->state().readOnly);
+    QAccessibleTextInterface* text = page->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QString whole = text->text(0, text->characterCount());
+    EXPECT_EQ(whole, PageText());
+    EXPECT_TRUE(whole.contains(GetVersionText()));
+    EXPECT_TRUE(whole.contains(QStringLiteral("Kei")));
+
+    // The caret starts at the top; Down moves it a line on, as the reader hears it.
+    form.WB1->setFocus();
+    QTest::keyClick(form.WB1, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(text->cursorPosition(), 0);
+    int start = -1, end = -1;
+    const QString firstLine = text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+    EXPECT_FALSE(firstLine.trimmed().isEmpty());
+    QTest::keyClick(form.WB1, Qt::Key_Down);
+    EXPECT_GE(text->cursorPosition(), end);
+    // Offsets and places agree: the first character lies where the page draws it.
+    const QRect first = text->characterRect(0);
+    EXPECT_EQ(text->offsetAtPoint(first.center()), 0);
 }
 
 TEST_F(AboutFormTest, OkClosesTheWindow) {

@@ -172,10 +172,12 @@ def showing(app):
     return [w.name for w in app.windows() if "showing" in states(w)]
 
 
-def window_walk(walk, title, keys, first, tabs, close, round_trip=True):
+def window_walk(walk, title, keys, first, tabs, close, round_trip=True, tab_extra=(),
+                before_close=None):
     """Opens a window with keys: Orca announces its title, then the control with the first
-    focus, named first (its accessible name). Then tabs steps of Tab, each read, the last one
-    back on the first focus (round_trip); close brings the focus home."""
+    focus, named first (its accessible name). Then tabs steps of Tab, each read (with tab_extra
+    besides), the last one back on the first focus (round_trip); before_close, a step's what,
+    keys and expected texts, runs where the Tabs ended; close brings the focus home."""
     app = walk.app
     start = now()
     xdotool("key", "--delay", "60", *keys)
@@ -186,9 +188,11 @@ def window_walk(walk, title, keys, first, tabs, close, round_trip=True):
     walk.steps.append((start, f"Open {title}",
                        [title, "dialog", spoken_name(focused), focused.getRoleName()]))
     for _ in range(tabs):
-        last = walk.tab()
+        last = walk.tab(extra=tab_extra)
     if round_trip:
         check(last[0] == first, f"{tabs} Tabs in {title} end on {last}, not on {first}")
+    if before_close:
+        walk.step(*before_close)
     walk.step(f"Close {title}", close, ["Tintwise frame"], lambda: title not in showing(app))
 
 
@@ -203,9 +207,14 @@ def other_windows_walk(walk, german):
     walk.step("Move the eyedropper", ["Right"], ["#"])
     walk.step("End the eyedropper", ["Return"], ["zu 1" if german else "to 1"],
               lambda: "Eyedropper" not in showing(app))
-    # The about page holds links: Tab goes on from link to link inside it.
+    # The about page is a read-only document: Tab onto it reads its first line, Orca's Say All
+    # (the keypad's plus) the whole text. Tab goes on from link to link inside it.
+    about_text = ("Tintwise prüft den Kontrast" if german
+                  else "Tintwise checks the contrast")
     window_walk(walk, "Über" if german else "About", ["alt+h", "b" if german else "a"], "OK", 1,
-                ["Escape"], round_trip=False)
+                ["Escape"], round_trip=False, tab_extra=("read only", "Tintwise Version:"
+                                                         if german else "Tintwise version:"),
+                before_close=("Say all", ["KP_Add"], [about_text]))
     # Without a picture the picture areas are no Tab stops: Tab comes round to the first focus.
     window_walk(walk, "Bilddatei umwandeln" if german else "Image file convert",
                 [image_menu, "i"], "Select image file" if not german else "Bilddatei auswählen",
