@@ -11,7 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
-from atspi_harness import App, centre, check, key, run, text_of, wait_for  # noqa: E402
+from atspi_harness import App, centre, check, key, run, states, text_of, wait_for  # noqa: E402
 from desktop import visible_windows, write_settings, xdotool  # noqa: E402
 
 PROGRAM, VERSION = sys.argv[1], sys.argv[2]
@@ -50,8 +50,9 @@ def check_language(lang_file, caption, version_text, lines):
         key("alt+h", "a")
         window = about_window(tintwise, caption)
 
-        # Qt offers the read-only page as static text named after the window.
-        page = tintwise.find(name=caption, role="label", within=window)
+        # The page is a read-only document named after the window, its text readable whole.
+        page = tintwise.find(name=caption, role="document frame", within=window)
+        check("read only" in states(page), f"the page read only: {states(page)}")
         text = wait_for(lambda: text_of(page) or None, "the page text")
         check(f"{version_text}{VERSION}" in text, f"the heading in {text!r}")
         for line in lines:
