@@ -14,14 +14,14 @@ QString CaptureFaultMessage(platform::CaptureFault fault) {
             QStringLiteral("capture_xwayland"),
             QStringLiteral("Tintwise runs as an X11 program on a Wayland desktop, which shows "
                            "X11 programs only a black screen. Start Tintwise as a Wayland "
-                           "program (without QT_QPA_PLATFORM=xcb) to use the eyedropper and "
-                           "the screen lens."));
+                           "program (without QT_QPA_PLATFORM=xcb) to use the eyedropper, the "
+                           "screen lens and the Desktop item of the window list."));
     case platform::CaptureFault::NoScreenCopy:
         return GetTranslation(
             QStringLiteral("capture_unavailable"),
             QStringLiteral("This Wayland desktop gives programs no copy of the screen (it "
-                           "offers no wlroots screencopy), so the eyedropper and the screen "
-                           "lens cannot work here."));
+                           "offers no wlroots screencopy), so the eyedropper, the screen lens "
+                           "and the Desktop item of the window list cannot work here."));
     }
     return {};
 }

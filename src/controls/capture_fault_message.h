@@ -1,6 +1,6 @@
 #pragma once
-// What the eyedropper and the screen lens say where the monitors cannot be copied, instead of
-// showing a black picture.
+// What the eyedropper, the screen lens and the window list's desktop say where the monitors
+// cannot be copied, instead of showing a black picture.
 
 #include "platform/window_system.h"
 

@@ -4,6 +4,7 @@
 #include "controls/acc_button.h"
 #include "controls/acc_combo_box.h"
 #include "controls/acc_group_box.h"
+#include "controls/capture_fault_message.h"
 #include "controls/error_box.h"
 #include "dpi/per_monitor_api.h"
 #include "views/image_file_dialogs.h"
@@ -225,8 +226,16 @@ bool TfrmSelList::CaptureWindow() {
         }
         // The desktop by its window, not by its title: a window of another program may be
         // called "Desktop" too.
-        captured = FBMPs.hWindow == windows.DesktopWindow() ? CaptureDesktop(windows)
-                                                            : CaptureTopLevel(windows);
+        const bool desktop = FBMPs.hWindow == windows.DesktopWindow();
+        if (desktop && RefuseWithoutScreenCopies(this))
+            return false;
+        if (!desktop && !windows.Abilities().copiesWindows) {
+            ShowMessage("wnd_nocopy", "This desktop does not tell programs where its windows "
+                                      "are, so Tintwise cannot capture a single window here. "
+                                      "Choose Desktop to capture the whole screen.");
+            return false;
+        }
+        captured = desktop ? CaptureDesktop(windows) : CaptureTopLevel(windows);
     } catch (const std::exception& error) {
         ComeBack();
         ShowErrorBox(this, QString::fromUtf8(error.what()));
