@@ -8,7 +8,10 @@
 #include <QGuiApplication>
 #include <QLocalSocket>
 #include <QMessageBox>
+#include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 namespace tw {
@@ -28,6 +31,18 @@ QString RendezvousStem(const QString& mutexName) {
 }
 
 constexpr int kConnectTimeoutMs = 2000;
+// A launcher's activation token is short printable text; anything else is not passed on.
+constexpr int kLongestToken = 255;
+constexpr char kActivationToken[] = "XDG_ACTIVATION_TOKEN";
+
+bool IsActivationToken(const QByteArray& token) {
+    if (token.isEmpty() || token.size() > kLongestToken)
+        return false;
+    return std::all_of(token.begin(), token.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+               std::strchr("-_.:+/=", c) != nullptr;
+    });
+}
 
 } // namespace
 
@@ -91,8 +106,15 @@ bool NoMultipleBoot::AlreadyRunning() const {
 void NoMultipleBoot::CallRunningInstance() const {
     QLocalSocket socket;
     socket.connectToServer(socketPath_);
-    if (socket.waitForConnected(kConnectTimeoutMs))
-        socket.disconnectFromServer();
+    if (!socket.waitForConnected(kConnectTimeoutMs))
+        return;
+    // On Wayland only the launcher's token lets the running instance come to the front.
+    const QByteArray token = qgetenv(kActivationToken);
+    if (IsActivationToken(token)) {
+        socket.write(token);
+        socket.waitForBytesWritten(kConnectTimeoutMs);
+    }
+    socket.disconnectFromServer();
 }
 
 void NoMultipleBoot::Listen(std::function<void()> comeForward) {
@@ -106,11 +128,22 @@ void NoMultipleBoot::Listen(std::function<void()> comeForward) {
                      qPrintable(server_.errorString()));
         return;
     }
+    // A caller says all it has to say (an activation token, or nothing) before it hangs up; one
+    // that keeps the line open is cut off.
     QObject::connect(&server_, &QLocalServer::newConnection, &server_,
                      [this, comeForward = std::move(comeForward)] {
-                         while (QLocalSocket* caller = server_.nextPendingConnection())
-                             caller->deleteLater();
-                         comeForward();
+                         while (QLocalSocket* caller = server_.nextPendingConnection()) {
+                             QObject::connect(caller, &QLocalSocket::disconnected, caller,
+                                              [caller, comeForward] {
+                                                  const QByteArray token =
+                                                      caller->read(kLongestToken + 1);
+                                                  caller->deleteLater();
+                                                  if (IsActivationToken(token))
+                                                      qputenv(kActivationToken, token);
+                                                  comeForward();
+                                              });
+                             QTimer::singleShot(kConnectTimeoutMs, caller, &QLocalSocket::abort);
+                         }
                      });
 }
 

@@ -68,6 +68,37 @@ TEST_F(NoMultipleBootTest, ALaterStartCallsTheFirstForward) {
     EXPECT_TRUE(QTest::qWaitFor([&calls] { return calls == 1; }));
 }
 
+// The launcher's activation token reaches the running instance, which needs it on Wayland to
+// come to the front; what is not a token is never passed on.
+TEST_F(NoMultipleBootTest, ALaterStartHandsOnItsActivationToken) {
+    const auto restore = qScopeGuard([] { qunsetenv("XDG_ACTIVATION_TOKEN"); });
+    NoMultipleBoot first(name_);
+    QByteArray received;
+    int calls = 0;
+    first.Listen([&] {
+        received = qgetenv("XDG_ACTIVATION_TOKEN");
+        ++calls;
+    });
+    const NoMultipleBoot later(name_);
+    const struct {
+        QByteArray sent;
+        QByteArray arrives;
+    } cases[] = {
+        {"sway-4f2a_1:9/x=", "sway-4f2a_1:9/x="},
+        {"evil\nset DISPLAY", ""},
+        {QByteArray(300, 'a'), ""},
+    };
+    for (const auto& c : cases) {
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+        const int before = calls;
+        qputenv("XDG_ACTIVATION_TOKEN", c.sent);
+        later.CallRunningInstance();
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return calls == before + 1; })) << c.sent.data();
+        EXPECT_EQ(received, c.arrives) << c.sent.data();
+    }
+}
+
 // The lock belongs to one desktop session: the same user's session on another display starts
 // its own instance; another screen of the same display does not.
 TEST_F(NoMultipleBootTest, EachDisplayRunsItsOwn) {
