@@ -6,13 +6,15 @@
 
 namespace tw::test {
 
-inline void EnsureApplication() {
+// Application is QApplication or the program's own subclass, where a test needs what it
+// installs.
+template <class Application = QApplication> void EnsureApplication() {
     if (QCoreApplication::instance())
         return;
     static int argc = 1;
     static char name[] = "tintwise-test";
     static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
+    new Application(argc, argv);
 }
 
 } // namespace tw::test

@@ -7,6 +7,7 @@
 #include "settings/ini_file.h"
 #include "support/file_size_limit.h"
 #include "support/message_box.h"
+#include "support/qt_application.h"
 #include "support/random_images.h"
 #include "support/tab_stops.h"
 #include "support/when_shown.h"
@@ -68,15 +69,7 @@ void TypeFileName(QFileDialog* dialog, const QString& path) {
 
 class ImageFileWindow : public ::testing::Test {
 protected:
-    // Never destroyed: see tests/support/qt_application.h.
-    static void SetUpTestSuite() {
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "tintwise";
-            static char* argv[] = {name, nullptr};
-            new TApplication(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { test::EnsureApplication<TApplication>(); }
     void SetUp() override {
         qputenv("XDG_DOCUMENTS_DIR", dir_.filePath("Documents").toUtf8());
         window_ = std::make_unique<TfrmIMGConvert>(nullptr);

@@ -9,6 +9,7 @@
 #include "image_files/image_file.h"
 #include "settings/ini_file.h"
 #include "support/message_box.h"
+#include "support/qt_application.h"
 #include "support/random_images.h"
 #include "support/tab_stops.h"
 #include "support/when_shown.h"
@@ -99,15 +100,7 @@ void ExpectGroupsHoldTheirControls(TfrmSelList& window) {
 
 class WindowListWindow : public ::testing::Test {
 protected:
-    // Never destroyed: see tests/support/qt_application.h.
-    static void SetUpTestSuite() {
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "tintwise";
-            static char* argv[] = {name, nullptr};
-            new TApplication(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { test::EnsureApplication<TApplication>(); }
     void SetUp() override {
         qputenv("XDG_DOCUMENTS_DIR", dir_.filePath("Documents").toUtf8());
         blocks_ = std::make_unique<Blocks>(QStringLiteral("Blocks"));
