@@ -21,7 +21,6 @@ namespace {
 constexpr std::uint32_t kOutputVersion = 4;
 constexpr std::uint32_t kXdgOutputVersion = 3;
 constexpr std::uint32_t kScreenCopyVersion = 3;
-constexpr std::uint32_t kToplevelVersion = 3;
 // Long enough for a busy compositor, short enough that a dead one does not freeze the program.
 constexpr int kRoundtripMs = 2000;
 
@@ -154,8 +153,6 @@ WaylandConnection::~WaylandConnection() {
         zxdg_output_manager_v1_destroy(xdgOutputs_);
     if (screenCopy_)
         zwlr_screencopy_manager_v1_destroy(screenCopy_);
-    if (toplevels_)
-        zwlr_foreign_toplevel_manager_v1_destroy(toplevels_);
     if (seat_)
         wl_seat_destroy(seat_);
     if (shm_)
@@ -187,11 +184,8 @@ void WaylandConnection::Global(wl_registry* registry, std::uint32_t name, const 
         screenCopyVersion_ = std::min(version, kScreenCopyVersion);
         screenCopy_ = Bind<zwlr_screencopy_manager_v1>(
             registry, name, zwlr_screencopy_manager_v1_interface, version, kScreenCopyVersion);
-    } else if (is(zwlr_foreign_toplevel_manager_v1_interface) && !toplevels_) {
-        // Bound now, listened to by whoever lists the windows before the next dispatch: the
-        // compositor cannot answer the bind before this connection flushes it.
-        toplevels_ = Bind<zwlr_foreign_toplevel_manager_v1>(
-            registry, name, zwlr_foreign_toplevel_manager_v1_interface, version, kToplevelVersion);
+    } else if (is(zwlr_foreign_toplevel_manager_v1_interface) && !toplevelOffer_.name) {
+        toplevelOffer_ = {name, version};
     }
 }
 

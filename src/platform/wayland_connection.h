@@ -19,7 +19,6 @@ struct wl_output;
 struct wl_registry;
 struct wl_seat;
 struct wl_shm;
-struct zwlr_foreign_toplevel_manager_v1;
 struct zwlr_screencopy_manager_v1;
 struct zxdg_output_manager_v1;
 struct zxdg_output_v1;
@@ -64,7 +63,15 @@ public:
     wl_seat* Seat() const { return seat_; }
     zwlr_screencopy_manager_v1* ScreenCopy() const { return screenCopy_; }
     std::uint32_t ScreenCopyVersion() const { return screenCopyVersion_; }
-    zwlr_foreign_toplevel_manager_v1* Toplevels() const { return toplevels_; }
+    wl_registry* Registry() const { return registry_; }
+    // A global the compositor offers, by its registry name; name 0 when it offers none.
+    struct Offer {
+        std::uint32_t name = 0;
+        std::uint32_t version = 0;
+    };
+    // The toplevel manager is bound by whoever lists the windows, so that its listener is there
+    // before the compositor describes the windows that are already open.
+    Offer ToplevelOffer() const { return toplevelOffer_; }
     const std::vector<std::unique_ptr<WaylandOutput>>& Outputs() const { return outputs_; }
 
     // Reads and dispatches the compositor's events until done() holds; false when the time
@@ -92,7 +99,7 @@ private:
     zxdg_output_manager_v1* xdgOutputs_ = nullptr;
     zwlr_screencopy_manager_v1* screenCopy_ = nullptr;
     std::uint32_t screenCopyVersion_ = 0;
-    zwlr_foreign_toplevel_manager_v1* toplevels_ = nullptr;
+    Offer toplevelOffer_;
     std::vector<std::unique_ptr<WaylandOutput>> outputs_;
     // A child of the application, so it goes before Qt's event loop does.
     QPointer<QSocketNotifier> notifier_;

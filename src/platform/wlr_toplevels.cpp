@@ -21,6 +21,9 @@ namespace {
 
 using Entry = WlrToplevels::Entry;
 
+// The newest version of the protocol this code understands.
+constexpr std::uint32_t kManagerVersion = 3;
+
 const zwlr_foreign_toplevel_handle_v1_listener kHandleListener = {
     [](void* data, zwlr_foreign_toplevel_handle_v1*, const char* title) {
         static_cast<Entry*>(data)->pending.title = QString::fromUtf8(title);
@@ -65,14 +68,23 @@ const zwlr_foreign_toplevel_manager_v1_listener kManagerListener = {
 
 WlrToplevels::WlrToplevels(WaylandConnection& connection, WindowId firstId)
     : connection_(connection), nextId_(firstId) {
-    if (connection.Toplevels())
-        zwlr_foreign_toplevel_manager_v1_add_listener(connection.Toplevels(), &kManagerListener,
-                                                      this);
+    const WaylandConnection::Offer offer = connection.ToplevelOffer();
+    if (!offer.name)
+        return;
+    manager_ = static_cast<zwlr_foreign_toplevel_manager_v1*>(wl_registry_bind(
+        connection.Registry(), offer.name, &zwlr_foreign_toplevel_manager_v1_interface,
+        std::min(offer.version, kManagerVersion)));
+    zwlr_foreign_toplevel_manager_v1_add_listener(manager_, &kManagerListener, this);
 }
 
 WlrToplevels::~WlrToplevels() {
     for (const std::unique_ptr<Entry>& entry : entries_)
         zwlr_foreign_toplevel_handle_v1_destroy(entry->handle);
+    if (manager_) {
+        zwlr_foreign_toplevel_manager_v1_stop(manager_);
+        zwlr_foreign_toplevel_manager_v1_destroy(manager_);
+        connection_.Flush();
+    }
 }
 
 void WlrToplevels::Add(zwlr_foreign_toplevel_handle_v1* handle) {

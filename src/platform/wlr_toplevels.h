@@ -10,6 +10,7 @@
 #include <vector>
 
 struct zwlr_foreign_toplevel_handle_v1;
+struct zwlr_foreign_toplevel_manager_v1;
 
 namespace tw::platform {
 
@@ -25,8 +26,8 @@ public:
         bool active = false;
     };
 
-    // Listens to the connection's toplevel manager, which must not have been dispatched yet.
-    // Ids count up from firstId and are never given twice.
+    // Binds the compositor's toplevel manager on connection. Ids count up from firstId and are
+    // never given twice.
     WlrToplevels(WaylandConnection& connection, WindowId firstId);
     ~WlrToplevels();
     WlrToplevels(const WlrToplevels&) = delete;
@@ -49,6 +50,7 @@ private:
     Entry* FindEntry(WindowId id) const;
 
     WaylandConnection& connection_;
+    zwlr_foreign_toplevel_manager_v1* manager_ = nullptr;
     WindowId nextId_;
     std::vector<std::unique_ptr<Entry>> entries_;
 };
