@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <poll.h>
 #include <wayland-client.h>
@@ -104,9 +105,25 @@ QSize WaylandOutput::DeviceSize() const {
 
 double WaylandOutput::Scale() const {
     const QSize device = DeviceSize();
-    if (logical.width() <= 0 || device.isEmpty())
+    if (logical.isEmpty() || device.isEmpty())
         return 1.0;
-    return static_cast<double>(device.width()) / logical.width();
+    // The compositor tells the logical size cut or rounded to whole pixels (1280 pixels at 1.5
+    // are 853 logical ones), so the size alone gives only a range. People choose simple
+    // fractions (1.25, 1.5, 5/3), and the simplest one in the range is taken: denominators up to
+    // 120, the finest step Wayland's fractional scaling has.
+    const auto ratio = [](int deviceLength, double logicalLength) {
+        return deviceLength / logicalLength;
+    };
+    const double low = std::max(ratio(device.width(), logical.width() + 1.0),
+                                ratio(device.height(), logical.height() + 1.0));
+    const double high = std::min(ratio(device.width(), logical.width() - 0.5),
+                                 ratio(device.height(), logical.height() - 0.5));
+    for (int denominator = 1; denominator <= 120; ++denominator) {
+        const double numerator = std::floor(high * denominator);
+        if (numerator / denominator > low)
+            return numerator / denominator;
+    }
+    return ratio(device.width(), logical.width());
 }
 
 QRect WaylandOutput::DevicePlace() const {

@@ -79,6 +79,24 @@ TEST(WaylandOutput, MapsLogicalRectanglesToDevicePixels) {
     output.mode = QSize(1080, 1920);
     EXPECT_EQ(output.DevicePlace(), QRect(1280, 0, 1920, 1080));
 
+    // The logical size is whole pixels; the scale is the simplest fraction that gives it.
+    const struct {
+        QSize mode;
+        QSize logical;
+        double scale;
+    } scales[] = {
+        {{1280, 720}, {1280, 720}, 1.0},  {{1280, 720}, {853, 480}, 1.5},
+        {{1280, 720}, {640, 360}, 2.0},   {{1366, 768}, {1092, 614}, 1.25},
+        {{1366, 768}, {1093, 614}, 1.25}, {{1920, 1080}, {1152, 648}, 5.0 / 3.0},
+    };
+    for (const auto& c : scales) {
+        SCOPED_TRACE(c.logical.width());
+        WaylandOutput scaled;
+        scaled.mode = c.mode;
+        scaled.logical = QRect(QPoint(0, 0), c.logical);
+        EXPECT_DOUBLE_EQ(scaled.Scale(), c.scale);
+    }
+
     WaylandOutput unknown;
     EXPECT_DOUBLE_EQ(unknown.Scale(), 1.0);
     EXPECT_TRUE(unknown.DevicePlace().isEmpty());

@@ -3,9 +3,9 @@
 // solid colours; each argument NAME:#RRGGBB:SCALE names an output, its colour and its scale, and
 // each --move=X,Y a logical desktop place (on a scaled output, say) where a window is moved and
 // copied once more, and each --other=TITLE the title of another program's window (an X11 one
-// through XWayland, say) that must be listed and copied. sway's config should float the probe's
-// windows (app_id wlroots_probe) in a corner away from the outputs' centres. Prints one line per
-// check; exits 1 when one fails.
+// through XWayland, say) that must be listed and copied. The outputs are checked before the
+// probe opens its windows; places to move to must leave the 324 x 227 window whole on its
+// output. Prints one line per check; exits 1 when one fails.
 
 #include "platform/window_system.h"
 
@@ -61,7 +61,8 @@ std::unique_ptr<QWidget> OpenWindow(const QString& title, const QColor& color) {
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, color);
     window->setPalette(palette);
-    window->resize(320, 200);
+    // sway floats a window of fixed size, centred on its output.
+    window->setFixedSize(320, 200);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get(), kWaitMs))
         Check(false, QStringLiteral("window \"%1\" shown").arg(title));
