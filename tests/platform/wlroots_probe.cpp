@@ -2,8 +2,8 @@
 // compositor was told to show. Run on Qt's Wayland platform inside a sway whose outputs show
 // solid colours; each argument NAME:#RRGGBB:SCALE names an output, its colour and its scale, and
 // each --move=X,Y a logical desktop place (on a scaled output, say) where a window is moved and
-// copied once more, and each --other=TITLE the title of another program's window (an X11 one
-// through XWayland, say) that must be listed and copied. The outputs are checked before the
+// copied once more. With DISPLAY set (sway's XWayland) it also lists and copies a window of its
+// own X11 client. The outputs are checked before the
 // probe opens its windows; places to move to must leave the 324 x 227 window whole on its
 // output. Prints one line per check; exits 1 when one fails.
 
@@ -262,23 +262,20 @@ void CheckWindows(WindowSystem& windows, const QStringList& moveTo) {
     }
 }
 
-void CheckOthers(WindowSystem& windows, const QStringList& titles) {
-    for (const QString& title : titles) {
-        const WindowId id = FindWindow(windows, title);
-        Check(id != 0, QStringLiteral("\"%1\" listed").arg(title));
-        if (!id || !windows.Abilities().copiesWindows)
-            continue;
-        windows.SetAbsoluteForegroundWindow(id);
-        const std::optional<QRect> outer = windows.OuterRect(id);
-        const std::optional<QImage> copy = outer ? windows.CopyWindow(id, *outer) : std::nullopt;
-        Check(copy && copy->size() == outer->size() && !outer->isEmpty(),
-              QStringLiteral("\"%1\" copied: %2x%3 at %4,%5")
-                  .arg(title)
-                  .arg(outer ? outer->width() : 0)
-                  .arg(outer ? outer->height() : 0)
-                  .arg(outer ? outer->x() : 0)
-                  .arg(outer ? outer->y() : 0));
-    }
+// Another program's window through XWayland: the probe once more, as an X11 client.
+void CheckX11Window(WindowSystem& windows) {
+    const QString title = QStringLiteral("x11 probe");
+    QProcess client;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    client.setProcessEnvironment(environment);
+    client.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--serve=") + title});
+    const WindowId id = FindWindow(windows, title);
+    Check(id != 0, QStringLiteral("X11 window listed by title"));
+    if (id && windows.Abilities().copiesWindows)
+        CheckCopy(windows, id, title);
+    client.kill();
+    client.waitForFinished(kWaitMs);
 }
 
 } // namespace
@@ -288,21 +285,19 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("wlroots_probe"));
     std::vector<Expected> expected;
     QStringList moveTo;
-    QStringList others;
     for (const QString& argument : app.arguments().mid(1)) {
+        if (argument.startsWith(QLatin1String("--serve="))) {
+            const std::unique_ptr<QWidget> window = OpenWindow(argument.mid(8), kWindowColor);
+            return QApplication::exec();
+        }
         if (argument.startsWith(QLatin1String("--move="))) {
             moveTo.append(argument.mid(7));
             continue;
         }
-        if (argument.startsWith(QLatin1String("--other="))) {
-            others.append(argument.mid(8));
-            continue;
-        }
         const QStringList parts = argument.split(QLatin1Char(':'));
         if (parts.size() != 3) {
-            QTextStream(stderr)
-                << "usage: wlroots_probe [--move=X,Y] [--other=TITLE] NAME:#RRGGBB:SCALE..."
-                << Qt::endl;
+            QTextStream(stderr) << "usage: wlroots_probe [--move=X,Y] NAME:#RRGGBB:SCALE..."
+                                << Qt::endl;
             return 2;
         }
         expected.push_back({parts[0], QColor(parts[1]), parts[2].toDouble()});
@@ -318,7 +313,8 @@ int main(int argc, char** argv) {
     CheckOutputs(windows, expected);
     CheckDesktop(windows, expected);
     CheckWindows(windows, moveTo);
-    CheckOthers(windows, others);
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        CheckX11Window(windows);
     QTextStream(stdout) << (failures ? "FAILED " : "passed ") << failures << Qt::endl;
     return failures ? 1 : 0;
 }
