@@ -9,6 +9,14 @@ namespace tw::platform {
 
 class GenericWindowSystem final : public WindowSystem {
 public:
+    GenericWindowSystem() = default;
+    // A desktop that lets the program do less than Qt's defaults suppose, and why copies of its
+    // outputs fail.
+    GenericWindowSystem(DesktopAbilities abilities, CaptureFault fault)
+        : abilities_(abilities), fault_(fault) {}
+
+    DesktopAbilities Abilities() override { return abilities_; }
+    CaptureFault CaptureFaultHere() override { return fault_; }
     void ActivateWindow(QWidget& window) override;
     WindowId DesktopWindow() override { return 0; }
     std::vector<TopLevelWindow> TopLevelWindows() override;
@@ -20,6 +28,10 @@ public:
     std::optional<QImage> CopyWindow(WindowId window, const QRect& outer) override;
     void ShowDesktop(bool) override {}
     bool KeyIsDown(std::uint32_t) override { return false; }
+
+private:
+    DesktopAbilities abilities_;
+    CaptureFault fault_ = CaptureFault::None;
 };
 
 } // namespace tw::platform

@@ -8,8 +8,13 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include <memory>
+
 #ifdef TINTWISE_HAVE_XCB
 #include "platform/xcb_window_system.h"
+#endif
+#ifdef TINTWISE_HAVE_WAYLAND
+#include "platform/wlroots_window_system.h"
 #endif
 
 namespace tw::platform {
@@ -79,6 +84,20 @@ WindowSystem& CurrentWindowSystem() {
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         return xcb;
 #endif
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+#ifdef TINTWISE_HAVE_WAYLAND
+        static const std::unique_ptr<WlrootsWindowSystem> wlroots = [] {
+            auto backend = std::make_unique<WlrootsWindowSystem>();
+            return backend->Usable() ? std::move(backend) : nullptr;
+        }();
+        if (wlroots)
+            return *wlroots;
+#endif
+        // A compositor without screencopy: Qt copies nothing outside the program's windows,
+        // and no Wayland client reads the pointer or places windows.
+        static GenericWindowSystem withoutCopies({false, false, false}, CaptureFault::NoScreenCopy);
+        return withoutCopies;
+    }
     static GenericWindowSystem generic;
     return generic;
 }
