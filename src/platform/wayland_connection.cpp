@@ -126,18 +126,26 @@ double WaylandOutput::Scale() const {
     return ratio(device.width(), logical.width());
 }
 
-QRect WaylandOutput::DevicePlace() const {
-    return {logical.topLeft(), DeviceSize()};
+QRect WaylandOutput::DevicePlace(double spread) const {
+    return {logical.topLeft() * spread, DeviceSize()};
 }
 
-QRect WaylandOutput::DeviceFromLogical(const QRect& rect) const {
+QRect WaylandOutput::DeviceFromLogical(const QRect& rect, double spread) const {
     const double scale = Scale();
     const QPoint origin = logical.topLeft();
+    const QPoint deviceOrigin = origin * spread;
     // Both corners rounded on their own, so rectangles that meet still meet.
-    const QPoint topLeft = origin + (rect.topLeft() - origin) * scale;
+    const QPoint topLeft = deviceOrigin + (rect.topLeft() - origin) * scale;
     const QPoint end =
-        origin + (rect.topLeft() + QPoint(rect.width(), rect.height()) - origin) * scale;
+        deviceOrigin + (rect.topLeft() + QPoint(rect.width(), rect.height()) - origin) * scale;
     return {topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};
+}
+
+double WaylandConnection::Spread() const {
+    double spread = 1.0;
+    for (const std::unique_ptr<WaylandOutput>& output : outputs_)
+        spread = std::max(spread, output->Scale());
+    return spread;
 }
 
 WaylandConnection::WaylandConnection() {

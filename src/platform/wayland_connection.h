@@ -40,12 +40,14 @@ struct WaylandOutput {
     QSize DeviceSize() const;
     // Device pixels per logical pixel, fractional where the compositor scales so.
     double Scale() const;
-    // Its place on the desktop in device pixels: Qt's arithmetic, each output scaled around its
-    // logical top-left corner.
-    QRect DevicePlace() const;
+    // Its place on the desktop in device pixels. Outputs stand side by side in logical pixels,
+    // so at their own scales they would overlap (1280 pixels at 1.5 from 1280 reach over a
+    // neighbour at 2133): each corner is the logical one times spread, the largest scale of all
+    // outputs, which keeps them apart.
+    QRect DevicePlace(double spread) const;
     // A logical rectangle on this output in device pixels, edges rounded as the compositor
     // rounds them.
-    QRect DeviceFromLogical(const QRect& rect) const;
+    QRect DeviceFromLogical(const QRect& rect, double spread) const;
 };
 
 class WaylandConnection {
@@ -73,6 +75,8 @@ public:
     // before the compositor describes the windows that are already open.
     Offer ToplevelOffer() const { return toplevelOffer_; }
     const std::vector<std::unique_ptr<WaylandOutput>>& Outputs() const { return outputs_; }
+    // The largest scale of all outputs (see WaylandOutput::DevicePlace).
+    double Spread() const;
 
     // Reads and dispatches the compositor's events until done() holds; false when the time
     // is up first or the connection is lost.

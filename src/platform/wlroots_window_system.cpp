@@ -55,8 +55,9 @@ std::vector<ScreenSnapshot> WlrootsWindowSystem::Copy(const std::optional<QRect>
     // Outputs come and go; the list is brought up to date first.
     if (!connection_->Roundtrip())
         return snapshots;
+    const double spread = connection_->Spread();
     for (const std::unique_ptr<WaylandOutput>& output : connection_->Outputs()) {
-        const QRect place = output->DevicePlace();
+        const QRect place = output->DevicePlace(spread);
         if (place.isEmpty() || (area && !area->intersects(place)))
             continue;
         QImage image = CopyOutput(*connection_, output->output);
@@ -138,7 +139,7 @@ std::optional<QRect> WlrootsWindowSystem::OuterRect(WindowId window) {
     if (window == kDesktop) {
         QRect desktop;
         for (const std::unique_ptr<WaylandOutput>& output : connection_->Outputs())
-            desktop |= output->DevicePlace();
+            desktop |= output->DevicePlace(connection_->Spread());
         return desktop.isEmpty() ? std::nullopt : std::optional<QRect>(desktop);
     }
     const WlrToplevels::Toplevel* toplevel = toplevels_ ? toplevels_->Find(window) : nullptr;
@@ -150,7 +151,7 @@ std::optional<QRect> WlrootsWindowSystem::OuterRect(WindowId window) {
         return std::nullopt;
     for (const std::unique_ptr<WaylandOutput>& output : connection_->Outputs()) {
         if (output->name == place->output)
-            return output->DeviceFromLogical(place->logical);
+            return output->DeviceFromLogical(place->logical, connection_->Spread());
     }
     return std::nullopt;
 }

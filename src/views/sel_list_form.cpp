@@ -141,7 +141,14 @@ void TfrmSelList::FormCreate(QWidget* owner) {
     std::vector<WindowId> excluded;
     if (owner && owner->window()->internalWinId())
         excluded.push_back(static_cast<WindowId>(owner->window()->internalWinId()));
-    WndList = BuildWindowList(windows.DesktopWindow(), windows.TopLevelWindows(), excluded);
+    const std::vector<platform::TopLevelWindow> topLevels = windows.TopLevelWindows();
+    // On Wayland the windows have ids of the backend's own: the program's windows are known by
+    // its application id instead.
+    for (const platform::TopLevelWindow& window : topLevels) {
+        if (!window.className.isEmpty() && window.className == QGuiApplication::desktopFileName())
+            excluded.push_back(window.id);
+    }
+    WndList = BuildWindowList(windows.DesktopWindow(), topLevels, excluded);
     for (const TWnd& entry : WndList)
         ComboBox1->addItem(ItemText(entry));
     ComboBox1->setCurrentIndex(WndList.empty() ? -1 : 0);

@@ -70,14 +70,19 @@ TEST(WaylandOutput, MapsLogicalRectanglesToDevicePixels) {
     output.logical = QRect(1280, 0, 1280, 720);
     output.mode = QSize(1920, 1080);
     EXPECT_DOUBLE_EQ(output.Scale(), 1.5);
-    EXPECT_EQ(output.DevicePlace(), QRect(1280, 0, 1920, 1080));
+    EXPECT_EQ(output.DevicePlace(1.0), QRect(1280, 0, 1920, 1080));
     // 121 * 1.5 and 101 * 1.5 lie half-way: both edges round away from zero.
-    EXPECT_EQ(output.DeviceFromLogical(QRect(1401, 101, 324, 227)), QRect(1462, 152, 486, 340));
-    EXPECT_EQ(output.DeviceFromLogical(output.logical), output.DevicePlace());
+    EXPECT_EQ(output.DeviceFromLogical(QRect(1401, 101, 324, 227), 1.0),
+              QRect(1462, 152, 486, 340));
+    EXPECT_EQ(output.DeviceFromLogical(output.logical, 1.0), output.DevicePlace(1.0));
+    // Spread by a neighbour's scale of 2, the output's corner moves and its windows with it.
+    EXPECT_EQ(output.DevicePlace(2.0), QRect(2560, 0, 1920, 1080));
+    EXPECT_EQ(output.DeviceFromLogical(QRect(1401, 101, 324, 227), 2.0),
+              QRect(2742, 152, 486, 340));
 
     output.transform = WL_OUTPUT_TRANSFORM_90;
     output.mode = QSize(1080, 1920);
-    EXPECT_EQ(output.DevicePlace(), QRect(1280, 0, 1920, 1080));
+    EXPECT_EQ(output.DevicePlace(1.0), QRect(1280, 0, 1920, 1080));
 
     // The logical size is whole pixels; the scale is the simplest fraction that gives it.
     const struct {
@@ -99,7 +104,31 @@ TEST(WaylandOutput, MapsLogicalRectanglesToDevicePixels) {
 
     WaylandOutput unknown;
     EXPECT_DOUBLE_EQ(unknown.Scale(), 1.0);
-    EXPECT_TRUE(unknown.DevicePlace().isEmpty());
+    EXPECT_TRUE(unknown.DevicePlace(1.0).isEmpty());
+}
+
+// Outputs side by side at scales 1, 1.5 and 2 would overlap in device pixels at their logical
+// corners; spread by the largest scale they never do, and keep their order.
+TEST(WaylandOutput, OutputsOfDifferentScalesNeverOverlap) {
+    const struct {
+        QRect logical;
+        QSize mode;
+    } layout[] = {{{0, 0, 1280, 720}, {1280, 720}},
+                  {{1280, 0, 853, 480}, {1280, 720}},
+                  {{2133, 0, 640, 360}, {1280, 720}}};
+    std::vector<QRect> places;
+    for (const auto& each : layout) {
+        WaylandOutput output;
+        output.logical = each.logical;
+        output.mode = each.mode;
+        places.push_back(output.DevicePlace(2.0));
+    }
+    for (std::size_t a = 0; a < places.size(); ++a) {
+        for (std::size_t b = a + 1; b < places.size(); ++b) {
+            EXPECT_FALSE(places[a].intersects(places[b])) << a << " " << b;
+            EXPECT_LT(places[a].left(), places[b].left());
+        }
+    }
 }
 
 // A cut-down GET_TREE answer: two windows of one program with one title on the output

@@ -89,6 +89,10 @@ void CheckOutputs(WindowSystem& windows, const std::vector<Expected>& expected) 
     const QList<QScreen*> screens = QGuiApplication::screens();
     Check(snapshots.size() == static_cast<size_t>(screens.size()),
           QStringLiteral("%1 snapshots for %2 screens").arg(snapshots.size()).arg(screens.size()));
+    // Outputs stand at their logical corners times the largest scale, so they never overlap.
+    double spread = 1.0;
+    for (const ScreenSnapshot& snapshot : snapshots)
+        spread = std::max(spread, snapshot.scale);
     for (qsizetype i = 0; i < screens.size() && i < static_cast<qsizetype>(snapshots.size()); ++i) {
         const QScreen& screen = *screens[i];
         const ScreenSnapshot& snapshot = snapshots[static_cast<size_t>(i)];
@@ -96,7 +100,7 @@ void CheckOutputs(WindowSystem& windows, const std::vector<Expected>& expected) 
         Check(snapshot.name == screen.name(), QStringLiteral("snapshot %1 is screen %2 (%3)")
                                                   .arg(i)
                                                   .arg(screen.name(), snapshot.name));
-        Check(snapshot.geometry.topLeft() == logical.topLeft() &&
+        Check(snapshot.geometry.topLeft() == logical.topLeft() * spread &&
                   snapshot.geometry.size() == snapshot.image.size() &&
                   snapshot.image.size() == (QSizeF(logical.size()) * snapshot.scale).toSize(),
               QStringLiteral("%1: logical %2x%3 at %4,%5, scale %6 (Qt's ratio %7), device %8x%9")
