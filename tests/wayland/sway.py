@@ -1,0 +1,174 @@
+"""Helpers for end-to-end tests on the headless sway of with-sway.sh: its outputs and windows
+through swaymsg, exact device pixels of an output through grim, a pointer through the
+virtual_pointer test program and keys through wtype.
+
+    with Pointer(virtual_pointer_path) as pointer:
+        pointer.move(100, 50)              # logical desktop coordinates
+        pointer.click()
+    key("ctrl+a")
+    window = wait_for_window(app_id="tintwise", shell="xdg_shell")
+    picture = screenshot("HEADLESS-2")     # a desktop.Picture in the output's device pixels
+
+Runs under Debian's /usr/bin/python3, like the AT-SPI harness beside it in tests/e2e.
+"""
+
+import json
+import os
+import subprocess
+import sys
+from dataclasses import dataclass
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+
+from desktop import Picture, TestFailure, check, check_equal, run, wait_for  # noqa: E402,F401
+
+
+def swaymsg(message_type, *payload):
+    """sway's answer to one IPC message, decoded from JSON."""
+    done = subprocess.run(["swaymsg", "-r", "-t", message_type, *payload], capture_output=True,
+                          text=True)
+    if done.returncode != 0:
+        raise TestFailure(f"swaymsg -t {message_type} {' '.join(payload)}: "
+                          f"{done.stdout.strip()} {done.stderr.strip()}")
+    return json.loads(done.stdout)
+
+
+def command(*words):
+    """Runs one sway command, e.g. command("[con_id=7]", "focus")."""
+    for reply in swaymsg("command", " ".join(map(str, words))):
+        if not reply.get("success"):
+            raise TestFailure(f"sway command {' '.join(map(str, words))}: {reply.get('error')}")
+
+
+@dataclass(frozen=True)
+class Output:
+    name: str
+    x: int  # the output's place and size on the desktop, in logical pixels
+    y: int
+    width: int
+    height: int
+    scale: float
+    device_width: int  # its mode, in device pixels
+    device_height: int
+    background: tuple  # the solid colour with-sway.sh gave it, as (r, g, b)
+
+    def contains(self, x, y):
+        return self.x <= x < self.x + self.width and self.y <= y < self.y + self.height
+
+
+def _backgrounds():
+    pairs = (entry.split("=#") for entry in os.environ["SWAY_BACKGROUNDS"].split())
+    return {name: tuple(bytes.fromhex(colour)) for name, colour in pairs}
+
+
+def outputs():
+    """The active outputs, left to right."""
+    backgrounds = _backgrounds()
+    found = [
+        Output(o["name"], o["rect"]["x"], o["rect"]["y"], o["rect"]["width"],
+               o["rect"]["height"], o["scale"], o["current_mode"]["width"],
+               o["current_mode"]["height"], backgrounds.get(o["name"]))
+        for o in swaymsg("get_outputs") if o["active"]
+    ]
+    return sorted(found, key=lambda o: (o.x, o.y))
+
+
+def layout_extent():
+    """The box around all outputs as (left, top, width, height) in logical pixels."""
+    all_outputs = outputs()
+    left = min(o.x for o in all_outputs)
+    top = min(o.y for o in all_outputs)
+    right = max(o.x + o.width for o in all_outputs)
+    bottom = max(o.y + o.height for o in all_outputs)
+    return left, top, right - left, bottom - top
+
+
+def _views(node):
+    children = node.get("nodes", []) + node.get("floating_nodes", [])
+    if node.get("type") in ("con", "floating_con") and not children:
+        yield node
+    for child in children:
+        yield from _views(child)
+
+
+def windows():
+    """The windows sway manages, as its tree describes them: "name" (the title), "app_id"
+    (native clients), "shell" ("xdg_shell" or "xwayland"), "pid", "rect" (logical pixels on the
+    desktop), "window_properties" (X11 clients' class and instance), "focused", "visible"."""
+    return [view for view in _views(swaymsg("get_tree")) if view.get("shell")]
+
+
+def wait_for_window(timeout=20.0, **wanted):
+    """The one shown window whose fields have the wanted values, e.g. app_id="tintwise",
+    shell="xwayland", pid=1234; waits until it exists."""
+
+    def matching():
+        found = [view for view in windows()
+                 if view.get("visible") and all(view.get(k) == v for k, v in wanted.items())]
+        if len(found) > 1:
+            raise TestFailure(f"more than one window with {wanted}: {found}")
+        return found[0] if found else None
+
+    return wait_for(matching, f"a shown window with {wanted}", timeout)
+
+
+def screenshot(output_name):
+    """The output's pixels exactly as sway composes them, in its device pixels."""
+    done = subprocess.run(["grim", "-t", "ppm", "-o", output_name, "-"], capture_output=True,
+                          check=True)
+    return Picture(ppm=done.stdout)
+
+
+def key(*keys):
+    """Presses keys through a virtual keyboard, e.g. key("Escape"), key("ctrl+a", "Return")."""
+    for combination in keys:
+        *modifiers, name = combination.split("+")
+        args = [arg for m in modifiers for arg in ("-M", m)]
+        args += ["-k", name] + [arg for m in reversed(modifiers) for arg in ("-m", m)]
+        subprocess.run(["wtype", *args], check=True)
+
+
+def type_text(text):
+    subprocess.run(["wtype", "--", text], check=True)
+
+
+class Pointer:
+    """The virtual_pointer test program, one pointer on the seat while it runs; positions are
+    logical desktop coordinates over the whole layout, fractions allowed. Each call returns once
+    sway has taken the event."""
+
+    def __init__(self, program):
+        left, top, width, height = layout_extent()
+        self._process = subprocess.Popen([program, str(left), str(top), str(width), str(height)],
+                                          stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                          text=True)
+
+    def _send(self, line):
+        self._process.stdin.write(line + "\n")
+        self._process.stdin.flush()
+        answer = self._process.stdout.readline().strip()
+        if answer != "ok":
+            raise TestFailure(f"virtual pointer, {line!r}: {answer or 'no answer'}")
+
+    def move(self, x, y):
+        self._send(f"move_abs {x} {y}")
+
+    def press(self, button="left"):
+        self._send(f"button {button} press")
+
+    def release(self, button="left"):
+        self._send(f"button {button} release")
+
+    def click(self, button="left"):
+        self.press(button)
+        self.release(button)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        if self._process.poll() is None:
+            self._process.stdin.write("quit\n")
+            self._process.stdin.close()
+            self._process.wait(timeout=10)
+        return False
