@@ -119,17 +119,23 @@ def screenshot(output_name):
     return Picture(ppm=done.stdout)
 
 
+def _wtype(*args):
+    # Each wtype is a new keyboard with a keymap of its own. XWayland drops the keys that come
+    # before it has taken the keymap in (10 ms were enough on a loaded machine), and tells nobody
+    # when it has: wtype pauses between its keymap and its first key.
+    subprocess.run(["wtype", "-s", "100", *args], check=True)
+
+
 def key(*keys):
     """Presses keys through a virtual keyboard, e.g. key("Escape"), key("ctrl+a", "Return")."""
     for combination in keys:
         *modifiers, name = combination.split("+")
         args = [arg for m in modifiers for arg in ("-M", m)]
-        args += ["-k", name] + [arg for m in reversed(modifiers) for arg in ("-m", m)]
-        subprocess.run(["wtype", *args], check=True)
+        _wtype(*args, "-k", name, *[arg for m in reversed(modifiers) for arg in ("-m", m)])
 
 
 def type_text(text):
-    subprocess.run(["wtype", "--", text], check=True)
+    _wtype("--", text)
 
 
 class Pointer:

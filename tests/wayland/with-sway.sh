@@ -10,7 +10,7 @@
 # edges aligned, in logical pixels.
 #
 # The command gets WAYLAND_DISPLAY (the absolute path of sway's socket), SWAYSOCK, DISPLAY
-# (XWayland, started on the first X client), SWAY_BACKGROUNDS ("NAME=#rrggbb ..." per output),
+# (XWayland, which lets the command's user in), SWAY_BACKGROUNDS ("NAME=#rrggbb ..." per output),
 # the transparent cursor theme in XCURSOR_PATH/XCURSOR_THEME/XCURSOR_SIZE, and its own
 # XDG_RUNTIME_DIR and XDG_DOCUMENTS_DIR. QT_QPA_PLATFORM and XDG_SESSION_TYPE are unset: each
 # test says which platform it wants.
@@ -57,7 +57,9 @@ backgrounds=()
         echo "output HEADLESS-$((i + 1)) mode ${w}x${h} scale $scale bg ${colours[$i]} solid_color"
         backgrounds+=("HEADLESS-$((i + 1))=${colours[$i]}")
     done
-    echo "exec printenv DISPLAY >$sway_dir/display.part && mv $sway_dir/display.part $sway_dir/display"
+    # XWayland lets only sway's user in: let the command's user in too, then tell the display.
+    echo "exec xhost +si:localuser:$(id -un) >/dev/null && printenv DISPLAY >$sway_dir/display.part &&" \
+        "mv $sway_dir/display.part $sway_dir/display"
 } >"$config"
 [ ${#as_sway[@]} -eq 0 ] || chown 65534:65534 "$config"
 

@@ -1,0 +1,61 @@
+"""Tintwise's main window on sway: a native Wayland window when asked for one (QT_QPA_PLATFORM=
+wayland) and when WAYLAND_DISPLAY is all it is told, an XWayland window when asked for X11
+(QT_QPA_PLATFORM=xcb); in each its controls read over AT-SPI and typed into through the
+compositor's virtual keyboard.
+
+    with-sway.sh /usr/bin/python3 wayland_window_e2e.py PATH/TO/tintwise wayland|default|xcb
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from atspi_harness import App, check, check_equal, run, states, text_of  # noqa: E402
+from sway import key, type_text, wait_for, wait_for_window  # noqa: E402
+
+TEXT, COMBO = "text", "combo box"
+# The platform asked for, and the shell its window comes through.
+PLATFORMS = {"wayland": ("wayland", "xdg_shell"), "default": (None, "xdg_shell"),
+             "xcb": ("xcb", "xwayland")}
+# A native window's app_id: the program's name, or its desktop entry's once it names one.
+APP_IDS = {"tintwise", "org.example.tintwise"}
+
+
+def test_the_main_window_comes_through_the_right_shell(app, shell):
+    window = wait_for_window(pid=app.process.pid)
+    check_equal(window["shell"], shell, "the window's shell")
+    if shell == "xdg_shell":
+        check(window["app_id"] in APP_IDS, f"app_id {window['app_id']!r}")
+    else:
+        check_equal(window["window_properties"]["instance"], "tintwise", "the X11 instance")
+    check("Tintwise" in window["name"], f"the title {window['name']!r}")
+
+
+def test_controls_are_read_over_atspi(app, shell):
+    check_equal(text_of(app.find("Foreground Hex Edit", TEXT)), "#000000", "the foreground's hex")
+    combo = app.find("Foreground Colour", COMBO)
+    check("showing" in states(combo), f"the combo box's states {states(combo)}")
+
+
+def test_typed_keys_reach_the_focused_field(app, shell):
+    wait_for(lambda: wait_for_window(pid=app.process.pid)["focused"], "the window focused")
+    field = app.find("Foreground Hex Edit", TEXT)
+    field.queryComponent().grabFocus()
+    wait_for(lambda: "focused" in states(field), "the focus in the hex field")
+    key("ctrl+a")
+    type_text("777777")
+    memo = app.find("Result Memo", TEXT)
+    wait_for(lambda: text_of(memo).startswith("Foreground:#777777"), "the report to change")
+
+
+if __name__ == "__main__":
+    program, platform = sys.argv[1:3]
+    asked, expected_shell = PLATFORMS[platform]
+    if asked:
+        os.environ["QT_QPA_PLATFORM"] = asked
+    with App([program], "tintwise") as tintwise:
+        run([test_the_main_window_comes_through_the_right_shell,
+             test_controls_are_read_over_atspi,
+             test_typed_keys_reach_the_focused_field], tintwise, expected_shell)
