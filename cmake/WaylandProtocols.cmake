@@ -46,7 +46,8 @@ function(tintwise_wayland_protocols target)
         add_custom_command(
             OUTPUT ${generated}/${protocol}-client-protocol.h ${generated}/${protocol}-protocol.c
             COMMAND ${CMAKE_COMMAND} -E make_directory ${generated}
-            COMMAND ${WAYLAND_SCANNER} client-header ${xml} ${generated}/${protocol}-client-protocol.h
+            COMMAND ${WAYLAND_SCANNER} client-header
+                    ${xml} ${generated}/${protocol}-client-protocol.h
             COMMAND ${WAYLAND_SCANNER} private-code ${xml} ${generated}/${protocol}-protocol.c
             DEPENDS ${xml}
             VERBATIM)

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What with-desktop.sh and with-sway.sh share: a D-Bus session of their own with the
 # accessibility bus, and private folders that go when the script ends. Sourced, not run.
 

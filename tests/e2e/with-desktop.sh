@@ -9,6 +9,7 @@
 # screens stand side by side, left to right, top edges aligned.
 set -euo pipefail
 
+# shellcheck source=private_session.sh
 . "$(dirname "$0")/private_session.sh"
 enter_private_dbus_session "$@"
 make_private_folders

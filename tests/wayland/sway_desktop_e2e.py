@@ -54,9 +54,10 @@ def test_outputs_stand_side_by_side_at_their_scales():
     for output in found:
         # sway's logical size is the device size divided by the scale, cut to whole pixels.
         check((output.x, output.y) == (left, 0), f"{output.name} stands at {output.x},{output.y}")
-        check((output.width, output.height)
-              == (int(output.device_width / output.scale), int(output.device_height / output.scale)),
-              f"{output.name} is {output.width}x{output.height} logical pixels")
+        logical = (int(output.device_width / output.scale),
+                   int(output.device_height / output.scale))
+        check((output.width, output.height) == logical,
+              f"{output.name} is {output.width}x{output.height} logical pixels, not {logical}")
         left += output.width
     check(len({o.background for o in found}) == len(found), "every output has its own colour")
 

@@ -21,6 +21,7 @@
 set -euo pipefail
 
 here=$(dirname "$0")
+# shellcheck source=../e2e/private_session.sh
 . "$here/../e2e/private_session.sh"
 enter_private_dbus_session "$@"
 make_private_folders
@@ -58,8 +59,8 @@ backgrounds=()
         backgrounds+=("HEADLESS-$((i + 1))=${colours[$i]}")
     done
     # XWayland lets only sway's user in: let the command's user in too, then tell the display.
-    echo "exec xhost +si:localuser:$(id -un) >/dev/null && printenv DISPLAY >$sway_dir/display.part &&" \
-        "mv $sway_dir/display.part $sway_dir/display"
+    echo "exec xhost +si:localuser:$(id -un) >/dev/null &&" \
+        "printenv DISPLAY >$sway_dir/display.part && mv $sway_dir/display.part $sway_dir/display"
 } >"$config"
 [ ${#as_sway[@]} -eq 0 ] || chown 65534:65534 "$config"
 
@@ -71,8 +72,10 @@ pids+=($!)
 
 fail() { cat "$workdir/sway.log" >&2; echo "$1" >&2; exit 1; }
 first() { compgen -G "$1" | head -n1; }
-for _ in $(seq 200); do
-    SWAYSOCK=$(first "$sway_dir/sway-ipc.*.sock") && WAYLAND_DISPLAY=$(first "$sway_dir/wayland-[0-9]") &&
+# Polled for up to 20 s: on a machine busy with other tests sway has taken over 5 s to answer.
+for _ in $(seq 400); do
+    SWAYSOCK=$(first "$sway_dir/sway-ipc.*.sock") &&
+        WAYLAND_DISPLAY=$(first "$sway_dir/wayland-[0-9]") &&
         swaymsg -s "$SWAYSOCK" -t get_version >/dev/null 2>&1 && break
     kill -0 "${pids[-1]}" 2>/dev/null || fail "sway ended"
     sleep 0.05
@@ -92,7 +95,8 @@ for background in "${backgrounds[@]}"; do
 done
 for _ in $(seq 100); do [ -s "$sway_dir/display" ] && break; sleep 0.05; done
 [ -s "$sway_dir/display" ] || fail "sway did not tell its X display"
-export DISPLAY=$(cat "$sway_dir/display")
+DISPLAY=$(cat "$sway_dir/display")
+export DISPLAY
 export SWAY_BACKGROUNDS="${backgrounds[*]}"
 export XCURSOR_PATH="$workdir/cursors" XCURSOR_THEME="$cursor_theme" XCURSOR_SIZE=24
 unset QT_QPA_PLATFORM XDG_SESSION_TYPE
