@@ -2,7 +2,7 @@
 through swaymsg, exact device pixels of an output through grim, a pointer through the
 virtual_pointer test program and keys through wtype.
 
-    with Pointer(virtual_pointer_path) as pointer:
+    with Pointer() as pointer:             # VIRTUAL_POINTER names the program
         pointer.move(100, 50)              # logical desktop coordinates
         pointer.click()
     key("ctrl+a")
@@ -55,6 +55,10 @@ class Output:
     def contains(self, x, y):
         return self.x <= x < self.x + self.width and self.y <= y < self.y + self.height
 
+    def desktop_point(self, device_x, device_y):
+        """The logical desktop position of the centre of one of the output's device pixels."""
+        return (self.x + (device_x + 0.5) / self.scale, self.y + (device_y + 0.5) / self.scale)
+
 
 def _backgrounds():
     pairs = (entry.split("=#") for entry in os.environ["SWAY_BACKGROUNDS"].split())
@@ -98,18 +102,53 @@ def windows():
     return [view for view in _views(swaymsg("get_tree")) if view.get("shell")]
 
 
+def content_origin(window):
+    """Where the window's own surface starts on the desktop, in logical pixels: what an
+    accessible object's WINDOW_COORDS are relative to (a Wayland client knows no other)."""
+    return (window["rect"]["x"] + window["window_rect"]["x"],
+            window["rect"]["y"] + window["window_rect"]["y"])
+
+
+def _shown_window(wanted):
+    found = [view for view in windows()
+             if view.get("visible") and all(view.get(k) == v for k, v in wanted.items())]
+    if len(found) > 1:
+        raise TestFailure(f"more than one window with {wanted}: {found}")
+    return found[0] if found else None
+
+
+def centre_on_desktop(window, accessible):
+    """The logical desktop position of an accessible object's centre in that window: its place
+    in its window, the one place a Wayland client knows, from the window's content origin. The
+    size comes from the desktop extents: Qt's X11 bridge sizes window extents wrongly."""
+    import pyatspi
+
+    component = accessible.queryComponent()
+    inside = component.getExtents(pyatspi.WINDOW_COORDS)
+    size = component.getExtents(pyatspi.DESKTOP_COORDS)
+    left, top = content_origin(window)
+    return left + inside.x + size.width / 2, top + inside.y + size.height / 2
+
+
 def wait_for_window(timeout=20.0, **wanted):
     """The one shown window whose fields have the wanted values, e.g. app_id="tintwise",
     shell="xwayland", pid=1234; waits until it exists."""
+    return wait_for(lambda: _shown_window(wanted), f"a shown window with {wanted}", timeout)
 
-    def matching():
-        found = [view for view in windows()
-                 if view.get("visible") and all(view.get(k) == v for k, v in wanted.items())]
-        if len(found) > 1:
-            raise TestFailure(f"more than one window with {wanted}: {found}")
-        return found[0] if found else None
 
-    return wait_for(matching, f"a shown window with {wanted}", timeout)
+def settled_window(timeout=20.0, **wanted):
+    """The window as wait_for_window finds it, once two reads a little apart agree on its place:
+    sway decorates and places a new window in steps."""
+    last = [None]
+
+    def same():
+        window = _shown_window(wanted)
+        place = window and (window["rect"], window["window_rect"], window["deco_rect"])
+        stable = place is not None and place == last[0]
+        last[0] = place
+        return window if stable else None
+
+    return wait_for(same, f"a settled window with {wanted}", timeout, interval=0.3)
 
 
 def screenshot(output_name):
@@ -143,7 +182,8 @@ class Pointer:
     logical desktop coordinates over the whole layout, fractions allowed. Each call returns once
     sway has taken the event."""
 
-    def __init__(self, program):
+    def __init__(self, program=None):
+        program = program or os.environ["VIRTUAL_POINTER"]
         left, top, width, height = layout_extent()
         self._process = subprocess.Popen([program, str(left), str(top), str(width), str(height)],
                                           stdin=subprocess.PIPE, stdout=subprocess.PIPE,
@@ -168,6 +208,19 @@ class Pointer:
     def click(self, button="left"):
         self.press(button)
         self.release(button)
+
+    def click_until(self, predicate, what, tries=3, button="left"):
+        """Clicks until predicate holds. Now and then a Qt window, native and under XWayland
+        alike, misses the first click after the pointer has entered it; a click whose effect is
+        the same when made twice (a focus, a pick's end) is made again."""
+        for _ in range(tries - 1):
+            self.click(button)
+            try:
+                return wait_for(predicate, what, timeout=2.0)
+            except TestFailure:
+                pass
+        self.click(button)
+        return wait_for(predicate, what)
 
     def __enter__(self):
         return self

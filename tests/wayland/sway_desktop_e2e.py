@@ -3,7 +3,7 @@ scales in their solid colours, copied pixel for pixel, and a pointer that moves 
 and leaves no trace in a copy.
 
     SWAY_OUTPUTS="1280x720@1 1280x720@1.5 1280x720@2" \\
-        with-sway.sh /usr/bin/python3 sway_desktop_e2e.py PATH/TO/virtual_pointer
+    VIRTUAL_POINTER=PATH/TO/virtual_pointer with-sway.sh /usr/bin/python3 sway_desktop_e2e.py
 """
 
 import os
@@ -11,10 +11,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from sway import (Picture, Pointer, TestFailure, check, outputs, run, screenshot,  # noqa: E402
-                  swaymsg, wait_for)
+from sway import (Picture, Pointer, TestFailure, check, command, outputs, run,  # noqa: E402
+                  screenshot, swaymsg, wait_for)
 
-VIRTUAL_POINTER = sys.argv[1]
 
 
 def solid(width, height, colour):
@@ -72,12 +71,17 @@ def focused_output():
 
 
 def test_the_pointer_moves_between_outputs_and_leaves_no_trace():
-    with Pointer(VIRTUAL_POINTER) as pointer:
-        for output in reversed(outputs()):
-            # sway focuses the output the pointer enters: the pointer is where it was sent.
-            pointer.move(output.x + output.width / 2 + 0.5, output.y + output.height / 2 + 0.25)
-            wait_for(lambda: focused_output() == output.name, f"the pointer on {output.name}")
-            check_solid(output)
+    with Pointer() as pointer:
+        for output in outputs():
+            # sway focuses the output the pointer moves over: the pointer is where it was sent,
+            # on the output's first device pixel too, less than a logical pixel from the one left.
+            for device_point in ((output.device_width // 2, output.device_height // 2), (0, 0)):
+                elsewhere = next(o for o in outputs() if o != output)
+                command("focus output", elsewhere.name)
+                pointer.move(*output.desktop_point(*device_point))
+                wait_for(lambda: focused_output() == output.name,
+                         f"the pointer on {output.name} at {device_point}")
+                check_solid(output)
             pointer.click()
             check_solid(output)
 

@@ -1,9 +1,10 @@
 """Tintwise's main window on sway: a native Wayland window when asked for one (QT_QPA_PLATFORM=
 wayland) and when WAYLAND_DISPLAY is all it is told, an XWayland window when asked for X11
-(QT_QPA_PLATFORM=xcb); in each its controls read over AT-SPI and typed into through the
-compositor's virtual keyboard.
+(QT_QPA_PLATFORM=xcb); in each its controls read over AT-SPI, typed into through a virtual
+keyboard and clicked with a virtual pointer.
 
-    with-sway.sh /usr/bin/python3 wayland_window_e2e.py PATH/TO/tintwise wayland|default|xcb
+    VIRTUAL_POINTER=PATH/TO/virtual_pointer with-sway.sh /usr/bin/python3 wayland_window_e2e.py \
+        PATH/TO/tintwise wayland|default|xcb
 """
 
 import os
@@ -13,21 +14,21 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from atspi_harness import App, check, check_equal, run, states, text_of  # noqa: E402
-from sway import key, type_text, wait_for, wait_for_window  # noqa: E402
+from sway import (Pointer, centre_on_desktop, key, settled_window, type_text,  # noqa: E402
+                  wait_for, wait_for_window)
 
 TEXT, COMBO = "text", "combo box"
 # The platform asked for, and the shell its window comes through.
 PLATFORMS = {"wayland": ("wayland", "xdg_shell"), "default": (None, "xdg_shell"),
              "xcb": ("xcb", "xwayland")}
-# A native window's app_id: the program's name, or its desktop entry's once it names one.
-APP_IDS = {"tintwise", "org.example.tintwise"}
 
 
 def test_the_main_window_comes_through_the_right_shell(app, shell):
     window = wait_for_window(pid=app.process.pid)
     check_equal(window["shell"], shell, "the window's shell")
     if shell == "xdg_shell":
-        check(window["app_id"] in APP_IDS, f"app_id {window['app_id']!r}")
+        # Its desktop entry's name, which docks and task bars match the window with.
+        check_equal(window["app_id"], "org.example.tintwise", "the app_id")
     else:
         check_equal(window["window_properties"]["instance"], "tintwise", "the X11 instance")
     check("Tintwise" in window["name"], f"the title {window['name']!r}")
@@ -50,6 +51,16 @@ def test_typed_keys_reach_the_focused_field(app, shell):
     wait_for(lambda: text_of(memo).startswith("Foreground:#777777"), "the report to change")
 
 
+def test_a_click_moves_the_focus_into_a_field(app, shell):
+    window = settled_window(pid=app.process.pid)
+    field = app.find("Background Hex Edit", TEXT)
+    check("focused" not in states(field), "the background's hex field focused already")
+    with Pointer() as pointer:
+        pointer.move(*centre_on_desktop(window, field))
+        pointer.click_until(lambda: "focused" in states(field),
+                            "the focus in the background's hex field")
+
+
 if __name__ == "__main__":
     program, platform = sys.argv[1:3]
     asked, expected_shell = PLATFORMS[platform]
@@ -58,4 +69,5 @@ if __name__ == "__main__":
     with App([program], "tintwise") as tintwise:
         run([test_the_main_window_comes_through_the_right_shell,
              test_controls_are_read_over_atspi,
-             test_typed_keys_reach_the_focused_field], tintwise, expected_shell)
+             test_typed_keys_reach_the_focused_field,
+             test_a_click_moves_the_focus_into_a_field], tintwise, expected_shell)

@@ -8,6 +8,8 @@
 # SWAY_OUTPUTS: space-separated outputs as WIDTHxHEIGHT@SCALE in device pixels, default
 # "1280x720@1 1280x720@1.5 1280x720@2"; sway places them side by side, left to right, top
 # edges aligned, in logical pixels.
+# VIRTUAL_POINTER: the virtual_pointer test program; the seat holds one of its pointers from
+# the start, so every client has its pointer before a test's own pointer moves and clicks.
 #
 # The command gets WAYLAND_DISPLAY (the absolute path of sway's socket), SWAYSOCK, DISPLAY
 # (XWayland, which lets the command's user in), SWAY_BACKGROUNDS ("NAME=#rrggbb ..." per output),
@@ -84,6 +86,20 @@ swaymsg -s "$SWAYSOCK" -t get_version >/dev/null 2>&1 || fail "sway did not star
 export SWAYSOCK WAYLAND_DISPLAY
 
 for _ in "${outputs[@]}"; do swaymsg create_output >/dev/null; done
+
+# The seat keeps a keyboard and a pointer, as a real one does. Each wtype is a keyboard that goes
+# when it ends, and when the last one goes Qt takes the focus from its window. A client asks for
+# its pointer only once the seat has one, and misses the events sent before it has.
+wtype -s 1000000000 >/dev/null 2>&1 &
+pids+=($!)
+if [ -n "${VIRTUAL_POINTER:-}" ]; then
+    # Its input stays open and silent: a pipe of our own that nobody writes to.
+    mkfifo "$workdir/pointer"
+    exec 4<>"$workdir/pointer"
+    "$VIRTUAL_POINTER" 0 0 1 1 <&4 >/dev/null &
+    pids+=($!)
+    exec 4>&-
+fi
 
 # Ready once every output shows its background: swaybg draws it a moment after the output comes.
 shows() { grim -t ppm -o "$1" - 2>/dev/null | tail -c 3 | od -An -tx1 | tr -d ' \n'; }
