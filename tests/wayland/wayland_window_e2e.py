@@ -1,6 +1,6 @@
 """Tintwise's main window on sway: a native Wayland window when asked for one (QT_QPA_PLATFORM=
 wayland) and when WAYLAND_DISPLAY is all it is told, an XWayland window when asked for X11
-(QT_QPA_PLATFORM=xcb); in each its controls read over AT-SPI, typed into through a virtual
+(QT_QPA_PLATFORM=xcb); in each every control read over AT-SPI, typed into through a virtual
 keyboard and clicked with a virtual pointer.
 
     VIRTUAL_POINTER=PATH/TO/virtual_pointer with-sway.sh /usr/bin/python3 wayland_window_e2e.py \
@@ -10,10 +10,12 @@ keyboard and clicked with a virtual pointer.
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+here = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [here, os.path.join(here, "..", "e2e"), os.path.join(here, "..", "main")]
 
 from atspi_harness import App, check, check_equal, run, states, text_of  # noqa: E402
+from desktop import write_settings  # noqa: E402
+from main_window_e2e import NAMED  # noqa: E402
 from sway import (Pointer, centre_on_desktop, key, settled_window, type_text,  # noqa: E402
                   wait_for, wait_for_window)
 
@@ -34,7 +36,10 @@ def test_the_main_window_comes_through_the_right_shell(app, shell):
     check("Tintwise" in window["name"], f"the title {window['name']!r}")
 
 
-def test_controls_are_read_over_atspi(app, shell):
+def test_every_control_is_read_over_atspi(app, shell):
+    for name, role in NAMED:
+        check_equal([a.getRoleName() for a in app.find_all(name=name)], [role],
+                    f"the role of {name!r}")
     check_equal(text_of(app.find("Foreground Hex Edit", TEXT)), "#000000", "the foreground's hex")
     combo = app.find("Foreground Colour", COMBO)
     check("showing" in states(combo), f"the combo box's states {states(combo)}")
@@ -66,8 +71,10 @@ if __name__ == "__main__":
     asked, expected_shell = PLATFORMS[platform]
     if asked:
         os.environ["QT_QPA_PLATFORM"] = asked
+    # Both slider groups shown, so every control is there.
+    write_settings("[Options]\nRGBSlider=1\nHSVSlider=1\n")
     with App([program], "tintwise") as tintwise:
         run([test_the_main_window_comes_through_the_right_shell,
-             test_controls_are_read_over_atspi,
+             test_every_control_is_read_over_atspi,
              test_typed_keys_reach_the_focused_field,
              test_a_click_moves_the_focus_into_a_field], tintwise, expected_shell)
