@@ -6,7 +6,7 @@ virtual_pointer test program and keys through wtype.
         pointer.move(100, 50)              # logical desktop coordinates
         pointer.click()
     key("ctrl+a")
-    window = wait_for_window(app_id="tintwise", shell="xdg_shell")
+    window = wait_for_window(app_id="org.example.tintwise", shell="xdg_shell")
     picture = screenshot("HEADLESS-2")     # a desktop.Picture in the output's device pixels
 
 Runs under Debian's /usr/bin/python3, like the AT-SPI harness beside it in tests/e2e.
@@ -51,9 +51,6 @@ class Output:
     device_width: int  # its mode, in device pixels
     device_height: int
     background: tuple  # the solid colour with-sway.sh gave it, as (r, g, b)
-
-    def contains(self, x, y):
-        return self.x <= x < self.x + self.width and self.y <= y < self.y + self.height
 
     def desktop_point(self, device_x, device_y):
         """The logical desktop position of the centre of one of the output's device pixels."""
@@ -131,8 +128,8 @@ def centre_on_desktop(window, accessible):
 
 
 def wait_for_window(timeout=20.0, **wanted):
-    """The one shown window whose fields have the wanted values, e.g. app_id="tintwise",
-    shell="xwayland", pid=1234; waits until it exists."""
+    """The one shown window whose fields have the wanted values, e.g. shell="xwayland",
+    pid=1234, app_id="org.example.tintwise"; waits until it exists."""
     return wait_for(lambda: _shown_window(wanted), f"a shown window with {wanted}", timeout)
 
 
