@@ -27,6 +27,14 @@ packages=(
   orca speech-dispatcher espeak-ng
   fonts-dejavu-core fonts-noto-cjk
   imagemagick
+  # native Wayland: Qt's Wayland platform and the client library the capture backend talks with
+  qt6-wayland libwayland-dev wayland-protocols
+  # the wlroots protocol files (Debian ships them only inside this source package); the build
+  # generates their code with wayland-scanner
+  librust-wayland-protocols-dev
+  # the Wayland end-to-end tier: a headless sway with XWayland, its solid backgrounds,
+  # screenshots and typed keys
+  sway swaybg xwayland grim wtype
   # the whole-file benchmark's peak memory (bench/whole_file.sh)
   time
   # the icon's pictures, the man pages, the Debian package and its checks

@@ -17,19 +17,10 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from desktop import TestFailure, wait_for  # noqa: F401 (the one wait of every e2e test)
+# The one wait, checks and runner of every e2e test.
+from desktop import TestFailure, check, check_equal, run, wait_for  # noqa: F401
 
 DEFAULT_TIMEOUT = 20.0
-
-
-def check(condition, message):
-    if not condition:
-        raise TestFailure(message)
-
-
-def check_equal(actual, expected, what):
-    if actual != expected:
-        raise TestFailure(f"{what}: expected {expected!r}, got {actual!r}")
 
 
 def fresh(accessible):
@@ -181,15 +172,3 @@ class App:
         except subprocess.TimeoutExpired:
             self.process.kill()
         return False
-
-
-def run(tests, *args):
-    """Runs test functions in order, printing each result; exits non-zero on the first failure."""
-    for test in tests:
-        print(f"-- {test.__name__}", flush=True)
-        try:
-            test(*args)
-        except TestFailure as failure:
-            print(f"FAIL {test.__name__}: {failure}", file=sys.stderr, flush=True)
-            sys.exit(1)
-    print("all passed", flush=True)

@@ -7,6 +7,7 @@ import os
 import queue
 import re
 import subprocess
+import sys
 import threading
 import time
 
@@ -42,6 +43,16 @@ def read_settings():
 
 class TestFailure(AssertionError):
     pass
+
+
+def check(condition, message):
+    if not condition:
+        raise TestFailure(message)
+
+
+def check_equal(actual, expected, what):
+    if actual != expected:
+        raise TestFailure(f"{what}: expected {expected!r}, got {actual!r}")
 
 
 def wait_for(predicate, what, timeout=20.0, interval=0.02):
@@ -98,12 +109,15 @@ def settled_frame(window):
 
 
 class Picture:
-    """An image's pixels, as ImageMagick reads them: the whole desktop by default, or a file."""
+    """An image's pixels, as ImageMagick reads them: the whole desktop by default, or a file;
+    or the binary PPM data given as ppm."""
 
-    def __init__(self, source=None):
-        command = ["import", "-window", "root"] if source is None else ["convert", source]
-        data = subprocess.run([*command, "-depth", "8", "ppm:-"], check=True,
-                              capture_output=True).stdout
+    def __init__(self, source=None, ppm=None):
+        data = ppm
+        if data is None:
+            command = ["import", "-window", "root"] if source is None else ["convert", source]
+            data = subprocess.run([*command, "-depth", "8", "ppm:-"], check=True,
+                                  capture_output=True).stdout
         fields, offset = [], 0
         while len(fields) < 4:  # magic, width, height, maximum; comments start with '#'
             while data[offset:offset + 1].isspace():
@@ -123,6 +137,12 @@ class Picture:
     def pixel(self, x, y):
         at = 3 * (y * self.width + x)
         return tuple(self._pixels[at:at + 3])
+
+    def region(self, x, y, width, height):
+        """The part of the picture in that rectangle, a picture of its own."""
+        rows = (self._pixels[3 * (row * self.width + x):3 * (row * self.width + x + width)]
+                for row in range(y, y + height))
+        return Picture(ppm=b"P6\n%d %d\n255\n" % (width, height) + b"".join(rows))
 
     def __eq__(self, other):
         return (self.width, self.height, self._pixels) == (other.width, other.height,
@@ -212,3 +232,15 @@ class Program:
         self.process.terminate()
         self.process.wait(timeout=10)
         self.process.stdout.close()
+
+
+def run(tests, *args):
+    """Runs test functions in order, printing each result; exits non-zero on the first failure."""
+    for test in tests:
+        print(f"-- {test.__name__}", flush=True)
+        try:
+            test(*args)
+        except TestFailure as failure:
+            print(f"FAIL {test.__name__}: {failure}", file=sys.stderr, flush=True)
+            sys.exit(1)
+    print("all passed", flush=True)
