@@ -1,5 +1,6 @@
 #include "controls/frozen_frame.h"
 
+#include <QEnterEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -33,6 +34,10 @@ protected:
         if (frame_.overlay_)
             frame_.overlay_(painter);
     }
+    // The compositor tells where the pointer enters a surface without a move of its own.
+    void enterEvent(QEnterEvent* event) override {
+        emit frame_.PointerMoved(DevicePosition(*event));
+    }
     void mouseMoveEvent(QMouseEvent* event) override {
         emit frame_.PointerMoved(DevicePosition(*event));
     }
@@ -47,9 +52,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override { emit frame_.KeyPressed(event); }
 
 private:
-    // The compositor tells positions in logical pixels with fractions; the device pixel under
-    // them is the copy's pixel at the output's own scale, also where Qt rounds the scale.
-    QPoint DevicePosition(const QMouseEvent& event) const {
+    // The device pixel under a logical position is the copy's pixel at the output's own scale,
+    // also where Qt rounds the scale. Positions may come in whole logical pixels (sway with Qt
+    // 6.4 sends them so): on a scaled output the arrow keys reach the pixels between.
+    QPoint DevicePosition(const QSinglePointEvent& event) const {
         const QPointF local = event.position() * snapshot_.scale;
         return snapshot_.geometry.topLeft() + QPoint(qFloor(local.x()), qFloor(local.y()));
     }

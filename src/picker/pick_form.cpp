@@ -10,6 +10,7 @@
 #include "platform/screen_capture.h"
 #include "platform/window_system.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -75,6 +76,7 @@ QSize TPickForm::LogicalPickerSize(double ratio) const {
 }
 
 void TPickForm::StartOnFrozenFrame(std::vector<platform::ScreenSnapshot> snapshots) {
+    startedFrom_ = QApplication::activeWindow();
     frozen_.Show(std::move(snapshots), [this](QPainter& painter) { PaintPicker(painter); });
     const double scale = frozen_.Snapshots().empty() ? 1.0 : frozen_.Snapshots().front().scale;
     magnifier_.Resize(platform::DeviceSize(LogicalPickerSize(scale), scale));
@@ -224,6 +226,10 @@ void TPickForm::EndPick() {
     // Every way of ending comes here, some nested inside others (hiding deactivates the
     // window); only the first run ends the pick.
     if (frozen_.IsShown()) {
+        // The window the pick started from asks for the keyboard back while a frozen copy still
+        // has it; a desktop may refuse (sway leaves it to the pointer).
+        if (startedFrom_)
+            startedFrom_->activateWindow();
         frozen_.Hide();
         emit PickEnded(foreground_);
         return;

@@ -10,6 +10,7 @@
 #include "controls/frozen_frame.h"
 #include "picker/magnifier.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace tw {
@@ -59,6 +60,7 @@ private:
 
     Magnifier magnifier_;
     FrozenFrame frozen_;
+    QPointer<QWidget> startedFrom_; // the window that has the keyboard back after a frozen pick
     acc::Announcer* announcer_;
     bool foreground_ = true;
     int sampleSize_ = 1;

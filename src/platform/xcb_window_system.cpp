@@ -449,8 +449,13 @@ bool XcbWindowSystem::KeyIsDown(std::uint32_t nativeScanCode) {
 }
 
 CaptureFault XcbWindowSystem::CaptureFaultHere() {
-    // XWayland answers every copy of the root window with black pixels and no error; it is
-    // known by the extension it always offers.
+    // XWayland answers every copy of the root window with black pixels and no error. It names
+    // its RandR outputs XWAYLAND0, XWAYLAND1, ...; from version 23 it also offers an extension
+    // of its own.
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name().startsWith(QLatin1String("XWAYLAND")))
+            return CaptureFault::XWayland;
+    }
     xcb_connection_t* connection = Connection();
     if (!connection)
         return CaptureFault::None;
