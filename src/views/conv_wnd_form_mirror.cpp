@@ -23,7 +23,9 @@ void TConvWndForm::SetMirrorArea(const QRect& area) {
     QSize grown = size() + wanted - Image1->size();
     if (const QScreen* screen = this->screen())
         grown = grown.boundedTo(screen->availableGeometry().size());
-    resize(grown);
+    // A tiling compositor floats a window of one fixed size instead of forcing a tile's size on
+    // it: the mirror keeps the size that shows its area.
+    setFixedSize(grown);
     mirrorTimer_.setInterval(kMirrorIntervalMs);
     connect(&mirrorTimer_, &QTimer::timeout, this, &TConvWndForm::MirrorTick, Qt::UniqueConnection);
     mirrorTimer_.start();
