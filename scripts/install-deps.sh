@@ -16,11 +16,6 @@ packages=(
   # run and end-to-end tests: a real X server, window manager, input and accessibility client
   xvfb xauth openbox xdotool x11-utils x11-xserver-utils dbus dbus-bin dbus-x11 at-spi2-core python3-pyatspi python3-gi
   qt6-qpa-plugins libqt6dbus6
-  # Wayland: Qt's Wayland platform, the client library, wayland-scanner and the protocol files
-  # (Debian ships the wlroots protocols' XML only inside the Rust bindings' source package)
-  qt6-wayland libwayland-dev wayland-protocols librust-wayland-protocols-dev
-  # a headless wlroots compositor and its screenshot tool for the Wayland tests
-  sway grim
   # Qt's own dialogs and standard buttons in the chosen language
   qt6-translations-l10n
   # the screen reader test: Orca speaking through speech-dispatcher and eSpeak NG
