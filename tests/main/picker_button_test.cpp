@@ -35,7 +35,12 @@ protected:
             }
         });
         close.start(10);
-        QTimer::singleShot(500, &menu, &QMenu::close);
+        // A fallback of this call only: one left over from an earlier call would close the next
+        // call's menu before it is seen open.
+        QTimer fallback;
+        fallback.setSingleShot(true);
+        QObject::connect(&fallback, &QTimer::timeout, &menu, &QMenu::close);
+        fallback.start(500);
         action();
         return opened;
     }
