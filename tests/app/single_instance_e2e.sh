@@ -56,8 +56,12 @@ start_other_window() {
     LC_ALL=C xmessage -name other 'another program' &
     local other
     other=$(xdotool search --sync --onlyvisible --name '^other$' | head -n1)
-    xdotool windowactivate --sync "$other"
-    eventually is_active "$other" || fail "the other window did not become active"
+    # On a busy machine the window manager now and then drops an activation request: ask again.
+    for _ in 1 2 3; do
+        xdotool windowactivate "$other"
+        for _ in $(seq 30); do is_active "$other" && return 0; sleep 0.1; done
+    done
+    fail "the other window did not become active"
 }
 
 # A later start must end by itself, leave one main window and make it the active window.

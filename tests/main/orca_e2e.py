@@ -181,6 +181,12 @@ def window_walk(walk, title, keys, first, tabs, close, round_trip=True, tab_extr
     app = walk.app
     start = now()
     xdotool("key", "--delay", "60", *keys)
+    # While Orca is slow to answer the program's key events a key can be lost on its way; the
+    # keys are given again when the window has not appeared.
+    try:
+        wait_for(lambda: title in showing(app), title, timeout=8)
+    except TestFailure:
+        xdotool("key", "--delay", "60", *keys)
     focused = wait_for(lambda: title in showing(app) and app.focused() is not None
                        and app.focused().name == first and app.focused(),
                        f"{title} with the focus on {first}")
