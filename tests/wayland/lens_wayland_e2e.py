@@ -16,7 +16,7 @@ sys.path[:0] = [here, os.path.join(here, "..", "e2e")]
 
 from atspi_harness import App, TestFailure, run  # noqa: E402
 from desktop import Picture, write_settings  # noqa: E402
-from sway import (Pointer, centre_on_desktop, command, key, outputs, screenshot,  # noqa: E402
+from sway import (Pointer, centre_on_desktop, command, key, outputs, pixel_at,  # noqa: E402
                   settled_window, wait_for, windows)
 
 CLI = None
@@ -30,16 +30,6 @@ def simulated(colour, mode="protanopia"):
     subprocess.run([CLI, "simulate", mode, source, target], check=True)
     ppm = subprocess.run(["convert", target, "ppm:-"], capture_output=True, check=True).stdout
     return Picture(ppm=ppm).pixel(1, 1)
-
-
-def shown_at(point):
-    """The device pixel sway shows at a logical desktop point."""
-    for output in outputs():
-        if output.x <= point[0] < output.x + output.width and \
-                output.y <= point[1] < output.y + output.height:
-            return screenshot(output.name).pixel(int((point[0] - output.x) * output.scale),
-                                                 int((point[1] - output.y) * output.scale))
-    raise AssertionError(f"no output at {point}")
 
 
 def test_the_lens_mirrors_a_chosen_area_converted(app):
@@ -79,15 +69,15 @@ def test_the_lens_mirrors_a_chosen_area_converted(app):
         centre_on_desktop(settled_window(pid=app.process.pid, name="Screen convert"), image)),
         "the lens on the first output")
     expected = simulated("#%02x%02x%02x" % third.background)
-    wait_for(lambda: shown_at(where) == expected,
+    wait_for(lambda: pixel_at(*where) == expected,
              f"the lens to show {expected} (protanopia of {third.background}), "
-             f"showing {shown_at(where)}")
+             f"showing {pixel_at(*where)}")
 
     # The mirror follows what happens under the area.
     command("output", third.name, "bg", "#e0a030", "solid_color")
     changed = simulated("#e0a030")
-    wait_for(lambda: shown_at(where) == changed,
-             f"the lens to follow the change to {changed}, showing {shown_at(where)}")
+    wait_for(lambda: pixel_at(*where) == changed,
+             f"the lens to follow the change to {changed}, showing {pixel_at(*where)}")
 
     key("Escape")
     wait_for(lambda: not any(w.get("name") == "Screen convert" for w in windows()),

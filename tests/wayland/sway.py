@@ -155,6 +155,15 @@ def screenshot(output_name):
     return Picture(ppm=done.stdout)
 
 
+def pixel_at(x, y):
+    """The device pixel sway shows at a logical desktop position."""
+    for output in outputs():
+        if output.x <= x < output.x + output.width and output.y <= y < output.y + output.height:
+            return screenshot(output.name).pixel(int((x - output.x) * output.scale),
+                                                 int((y - output.y) * output.scale))
+    raise TestFailure(f"no output at {x},{y}")
+
+
 def _wtype(*args):
     # Each wtype is a new keyboard with a keymap of its own. XWayland drops the keys that come
     # before it has taken the keymap in (10 ms were enough on a loaded machine), and tells nobody

@@ -42,8 +42,8 @@ def check_solid(output):
 
 def test_outputs_stand_side_by_side_at_their_scales():
     wanted = []
-    for spec in os.environ["SWAY_OUTPUTS"].split():
-        size, scale = spec.split("@")
+    for asked in os.environ["SWAY_OUTPUTS"].split():
+        size, scale = asked.split("@")
         width, height = map(int, size.split("x"))
         wanted.append((width, height, float(scale)))
     found = outputs()

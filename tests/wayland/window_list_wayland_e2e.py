@@ -15,8 +15,8 @@ sys.path[:0] = [here, os.path.join(here, "..", "e2e")]
 
 from atspi_harness import App, check, fresh, run, states, text_of, walk  # noqa: E402
 from desktop import write_settings  # noqa: E402
-from sway import (Pointer, centre_on_desktop, content_origin, key, outputs,  # noqa: E402
-                  screenshot, settled_window, wait_for, windows)
+from sway import (Pointer, centre_on_desktop, content_origin, key, pixel_at,  # noqa: E402
+                  settled_window, wait_for, windows)
 
 WINDOW_COLOR = (0x33, 0x66, 0xCC)  # what the probe's windows show
 PROBE = None
@@ -57,12 +57,7 @@ def shown_pixel(window, accessible):
 
     inside = accessible.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
     left, top = content_origin(window)
-    x, y = left + inside.x + 80, top + inside.y + 80
-    for output in outputs():
-        if output.x <= x < output.x + output.width:
-            return screenshot(output.name).pixel(int((x - output.x) * output.scale),
-                                                 int((y - output.y) * output.scale))
-    raise AssertionError(f"no output at {x},{y}")
+    return pixel_at(left + inside.x + 80, top + inside.y + 80)
 
 
 def test_windows_of_both_kinds_are_listed_and_captured(app):
