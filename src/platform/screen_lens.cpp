@@ -12,8 +12,12 @@ namespace {
 
 // The area counts as drawn again once nothing has been drawn into it for this long.
 constexpr qint64 kQuietAfterDrawingMs = 40;
-// A hole over windows that draw nothing (or a display that reports nothing) is taken as it is.
-constexpr qint64 kNothingDrawnMs = 150;
+// A hole over windows that draw nothing is taken as it is after this long. On a busy machine
+// the windows behind may take a few hundred milliseconds to answer the exposure; a copy taken
+// before then holds the lens's own last picture and converts it twice.
+constexpr qint64 kNothingDrawnMs = 500;
+// Where the display reports no drawing, the usual time windows take to draw again.
+constexpr qint64 kUnwatchedWaitMs = 150;
 constexpr qint64 kLongestWaitMs = 1000;
 constexpr int kPollMs = 5;
 
@@ -80,7 +84,7 @@ void UncoverWatch::Poll() {
     const qint64 waited = now - started_;
     bool done = waited >= kLongestWaitMs;
     if (!probe_)
-        done = done || waited >= kNothingDrawnMs;
+        done = done || waited >= kUnwatchedWaitMs;
     else if (lastDrawn_ < 0)
         done = done || waited >= kNothingDrawnMs;
     else
