@@ -30,6 +30,12 @@ packages=(
   # the Wayland end-to-end tier: a headless sway with XWayland, its solid backgrounds,
   # screenshots and typed keys
   sway swaybg xwayland grim wtype
+  # GNOME and KDE through the desktop portals: the ScreenCast frames arrive through PipeWire
+  libpipewire-0.3-dev
+  # the GNOME end-to-end tier: a headless GNOME Shell, its portals, PipeWire with its session
+  # manager, and a stream of known colours for the PipeWire consumer
+  gnome-shell xdg-desktop-portal xdg-desktop-portal-gnome pipewire wireplumber
+  gstreamer1.0-tools gstreamer1.0-pipewire gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # the whole-file benchmark's peak memory (bench/whole_file.sh)
   time
   # the icon's pictures, the man pages, the Debian package and its checks

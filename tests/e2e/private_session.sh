@@ -49,3 +49,28 @@ start_accessibility_bus() {
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     export NO_AT_BRIDGE=0
 }
+
+# PipeWire and its session manager in the private runtime folder, ended with the session; waits
+# until WirePlumber has joined, since streams are linked only once it has.
+start_pipewire() {
+    pipewire >"$workdir/pipewire.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 200); do
+        [ -S "$XDG_RUNTIME_DIR/pipewire-0" ] && break
+        sleep 0.05
+    done
+    if [ ! -S "$XDG_RUNTIME_DIR/pipewire-0" ]; then
+        cat "$workdir/pipewire.log" >&2
+        echo "PipeWire did not start" >&2
+        exit 1
+    fi
+    wireplumber >"$workdir/wireplumber.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 200); do
+        pw-cli ls Client 2>/dev/null | grep -q "application.name = \"WirePlumber\"" && return 0
+        sleep 0.05
+    done
+    cat "$workdir/wireplumber.log" >&2
+    echo "WirePlumber did not join PipeWire" >&2
+    exit 1
+}
