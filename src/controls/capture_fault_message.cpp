@@ -20,17 +20,48 @@ QString CaptureFaultMessage(platform::CaptureFault fault) {
         return GetTranslation(
             QStringLiteral("capture_unavailable"),
             QStringLiteral("This Wayland desktop gives programs no copy of the screen (it "
-                           "offers no wlroots screencopy), so the eyedropper, the screen lens "
-                           "and the Desktop item of the window list cannot work here."));
+                           "offers neither wlroots screencopy nor a screenshot portal), so the "
+                           "eyedropper, the screen lens and the Desktop item of the window list "
+                           "cannot work here."));
+    case platform::CaptureFault::Refused:
+        return GetTranslation(
+            QStringLiteral("capture_refused"),
+            QStringLiteral("The desktop refused Tintwise a copy of the screen. Allow Tintwise to "
+                           "take screenshots and to share the screen in the desktop's privacy "
+                           "settings, then try again."));
+    case platform::CaptureFault::NoAnswer:
+        return GetTranslation(
+            QStringLiteral("capture_noanswer"),
+            QStringLiteral("The desktop portal did not answer Tintwise's request for a copy of "
+                           "the screen in time."));
+    case platform::CaptureFault::PortalError:
+        return GetTranslation(
+            QStringLiteral("capture_portal"),
+            QStringLiteral("The desktop portal could not give Tintwise a copy of the screen. "
+                           "Check that xdg-desktop-portal and the desktop's own portal "
+                           "(xdg-desktop-portal-gnome or xdg-desktop-portal-kde) are installed "
+                           "and running."));
+    case platform::CaptureFault::StreamEnded:
+        return GetTranslation(
+            QStringLiteral("capture_ended"),
+            QStringLiteral("The desktop ended its stream of the screen, so Tintwise shows no "
+                           "more of it."));
+    case platform::CaptureFault::NoPipeWire:
+        return GetTranslation(
+            QStringLiteral("capture_nopipewire"),
+            QStringLiteral("Tintwise receives the desktop's screen streams through PipeWire, and "
+                           "PipeWire does not answer. Check that the pipewire service runs in "
+                           "this session."));
     }
     return {};
 }
 
 bool RefuseWithoutScreenCopies(QWidget* parent) {
-    const QString message = CaptureFaultMessage(platform::CurrentWindowSystem().CaptureFaultHere());
+    platform::WindowSystem& windows = platform::CurrentWindowSystem();
+    const QString message = CaptureFaultMessage(windows.CaptureFaultHere());
     if (message.isEmpty())
         return false;
-    ShowWarningBox(parent, message);
+    ShowWarningBox(parent, message, windows.CaptureFaultDetail());
     return true;
 }
 

@@ -13,8 +13,8 @@ namespace tw {
 // The message for fault in the current language; empty for CaptureFault::None.
 QString CaptureFaultMessage(platform::CaptureFault fault);
 
-// Shows the message for the running desktop's fault over parent and returns true, or returns
-// false when the monitors can be copied.
+// Shows the message for the running desktop's fault (as the last copy met it) over parent and
+// returns true, or returns false when the monitors can be copied.
 bool RefuseWithoutScreenCopies(QWidget* parent);
 
 } // namespace tw

@@ -61,9 +61,9 @@ void ShowErrorBox(QWidget* parent, const QString& reason, const QString& details
                  details);
 }
 
-void ShowWarningBox(QWidget* parent, const QString& message) {
+void ShowWarningBox(QWidget* parent, const QString& message, const QString& details) {
     ShowPlainBox(parent, QMessageBox::Warning, parent ? parent->window()->windowTitle() : QString(),
-                 message, QString());
+                 message, details);
 }
 
 } // namespace tw

@@ -104,8 +104,11 @@ void TMainForm::mnuScreenClick() {
     std::optional<QRect> mirrored;
     if (!platform::CurrentWindowSystem().Abilities().windowPlaces) {
         mirrored = ChooseScreenArea();
-        if (!mirrored)
+        if (!mirrored) {
+            // Said only where the copy failed, not where the user gave up choosing.
+            RefuseWithoutScreenCopies(this);
             return;
+        }
     }
 
     TConvWndForm lens;

@@ -2,10 +2,13 @@
 
 #include "acc/announcer.h"
 #include "color/color_name.h"
+#include "color/color_value.h"
 #include "color/round_value.h"
 #include "controls/capture_fault_message.h"
+#include "controls/error_box.h"
 #include "dpi/per_monitor_api.h"
 #include "dpi/scale_factors.h"
+#include "i18n/translation.h"
 #include "platform/device_pixels.h"
 #include "platform/screen_capture.h"
 #include "platform/window_system.h"
@@ -54,6 +57,10 @@ void TPickForm::StartPick(bool foreground, int sampleSize) {
         return;
     }
     std::vector<platform::ScreenSnapshot> snapshots = platform::CaptureScreens();
+    if (snapshots.empty()) {
+        PickWithoutCopies();
+        return;
+    }
     magnifier_.SetSnapshots(snapshots);
     if (!platform::CurrentWindowSystem().Abilities().pointerAnywhere) {
         StartOnFrozenFrame(std::move(snapshots));
@@ -73,6 +80,31 @@ QSize TPickForm::LogicalPickerSize(double ratio) const {
     // The factors are over 96 DPI; Qt's pixel ratio draws its share.
     return {qRound(dpi::LogicalScaledLength(RoundValue(ScaleX * DesignedViewSize), 0, ratio)) + 2,
             qRound(dpi::LogicalScaledLength(RoundValue(ScaleY * DesignedViewSize), 0, ratio)) + 2};
+}
+
+// Where no copy of the screen came, the desktop's own picker chooses one pixel if it can: no
+// magnifier, no average. The user hears why before it starts.
+void TPickForm::PickWithoutCopies() {
+    platform::WindowSystem& windows = platform::CurrentWindowSystem();
+    if (!windows.Abilities().desktopPicksColor) {
+        RefuseWithoutScreenCopies(parentWidget());
+        emit PickEnded(foreground_);
+        return;
+    }
+    const QString why = CaptureFaultMessage(windows.CaptureFaultHere());
+    ShowWarningBox(parentWidget(),
+                   (why.isEmpty() ? QString() : why + QStringLiteral("\n\n")) +
+                       GetTranslation(QStringLiteral("pick_desktop"),
+                                      QStringLiteral("Pick one pixel with the desktop's own colour "
+                                                     "picker instead; the magnifier and the "
+                                                     "average are not available there.")),
+                   windows.CaptureFaultDetail());
+    if (const std::optional<QRgb> picked = windows.PickColorOnDesktop())
+        emit ColorSampled(foreground_,
+                          ColorFromRGB(qRed(*picked), qGreen(*picked), qBlue(*picked)));
+    else
+        RefuseWithoutScreenCopies(parentWidget());
+    emit PickEnded(foreground_);
 }
 
 void TPickForm::StartOnFrozenFrame(std::vector<platform::ScreenSnapshot> snapshots) {

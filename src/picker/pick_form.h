@@ -56,6 +56,7 @@ private:
     void StepPointer(QKeyEvent& event);
     void EndPick();
     void StartOnFrozenFrame(std::vector<platform::ScreenSnapshot> snapshots);
+    void PickWithoutCopies();
     void PaintPicker(QPainter& painter);
 
     Magnifier magnifier_;

@@ -16,6 +16,9 @@
 #ifdef TINTWISE_HAVE_WAYLAND
 #include "platform/wlroots_window_system.h"
 #endif
+#ifdef TINTWISE_HAVE_PORTAL
+#include "platform/portal_window_system.h"
+#endif
 
 namespace tw::platform {
 namespace {
@@ -93,8 +96,14 @@ WindowSystem& CurrentWindowSystem() {
         if (wlroots)
             return *wlroots;
 #endif
-        // A compositor without screencopy: Qt copies nothing outside the program's windows,
-        // and no Wayland client reads the pointer or places windows.
+#ifdef TINTWISE_HAVE_PORTAL
+        static const std::unique_ptr<PortalWindowSystem> portal =
+            PortalWindowSystem::Offered() ? std::make_unique<PortalWindowSystem>() : nullptr;
+        if (portal)
+            return *portal;
+#endif
+        // A compositor without screencopy or a screenshot portal: Qt copies nothing outside the
+        // program's windows, and no Wayland client reads the pointer or places windows.
         static GenericWindowSystem withoutCopies({false, false, false}, CaptureFault::NoScreenCopy);
         return withoutCopies;
     }

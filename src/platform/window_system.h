@@ -41,6 +41,16 @@ struct DesktopAbilities {
     bool windowPlaces = true;
     // OuterRect and CopyWindow work for other programs' windows.
     bool copiesWindows = true;
+    // The desktop's own picker can choose one pixel (PickColorOnDesktop).
+    bool desktopPicksColor = false;
+};
+
+// How an entry of the window list stands for a window where the desktop keeps its windows to
+// itself and lets the user choose one in a dialog of its own.
+enum class WindowChoice {
+    None,     // a window the program knows
+    InDialog, // whatever the user chooses in the desktop's dialog
+    AsBefore, // the window chosen last, again without the dialog
 };
 
 // Why copies of the monitors cannot show what they show; the windows say so instead of showing
@@ -49,6 +59,12 @@ enum class CaptureFault {
     None,
     XWayland,     // an X11 program under a Wayland compositor reads only black
     NoScreenCopy, // the Wayland compositor offers no way to copy its outputs
+    // The desktop portal's faults, as the last copy met them:
+    Refused,     // the user or the desktop's permissions said no
+    NoAnswer,    // the portal gave no answer in time
+    PortalError, // the portal failed or does not offer what was asked
+    StreamEnded, // the desktop ended the stream of the screen or window
+    NoPipeWire,  // the stream's frames cannot be received: PipeWire does not run or answer
 };
 
 class WindowSystem {
@@ -56,12 +72,18 @@ public:
     virtual ~WindowSystem() = default;
 
     virtual DesktopAbilities Abilities() { return {}; }
+    // Why copies fail here: before any copy, or as the last copy that failed met it.
     virtual CaptureFault CaptureFaultHere() { return CaptureFault::None; }
+    // The technical words for the fault, for a message's details; empty when there are none.
+    virtual QString CaptureFaultDetail() { return {}; }
     // Every output once, at its native scale, in the platform's screen order.
     virtual std::vector<ScreenSnapshot> CaptureOutputs();
     // What the outputs show in area (device pixels) as Format_RGB32, black where no output is;
     // null when nothing could be copied.
     virtual QImage CaptureArea(const QRect& area);
+
+    // One pixel's colour chosen with the desktop's own picker; none when refused or unavailable.
+    virtual std::optional<QRgb> PickColorOnDesktop() { return std::nullopt; }
 
     // Makes window the active window as if the user had chosen it, so it really comes to the
     // front even when another program has the focus.
@@ -71,6 +93,9 @@ public:
     virtual WindowId DesktopWindow() = 0;
     // The managed top-level windows of every program, front to back, minimised ones included.
     virtual std::vector<TopLevelWindow> TopLevelWindows() = 0;
+    // How the entry stands for a window; CopyWindow captures a chosen one whatever the outer
+    // rectangle, without the window being brought to the front.
+    virtual WindowChoice ChoiceOf(WindowId) { return WindowChoice::None; }
     // False once the window has been destroyed.
     virtual bool WindowExists(WindowId window) = 0;
     virtual bool IsMinimised(WindowId window) = 0;

@@ -331,21 +331,22 @@ void TConvWndForm::CaptureAndConvert() {
     Convert();
 }
 
-void TConvWndForm::CopyUnderImage() {
+bool TConvWndForm::CopyUnderImage() {
     // The pixels under the image area; a part on another monitor than the nearest one is
     // copied from that monitor.
     // The copy holds the device pixels under the image area, shown one to one again: at a
     // ratio other than 1 a copy scaled to the logical size would show colours nobody sees.
     if (!NearestMonitor())
-        return;
+        return false;
     const QRect under = platform::DeviceRect(*Image1);
     QImage copy = platform::CaptureDeviceArea(
         mirrorArea_ ? QRect(mirrorArea_->topLeft(), under.size()) : under);
     if (copy.isNull())
-        return;
+        return false;
     CapBMP = copy.convertToFormat(QImage::Format_BGR888);
     CapBMP.setDevicePixelRatio(Image1->devicePixelRatioF());
     copied_ = true;
+    return true;
 }
 
 void TConvWndForm::Convert() {

@@ -113,8 +113,9 @@ private:
     void MoveNotification();
     void GeometryChanged();
     void CaptureAndConvert();
-    // Copies what lies under the image area (or the mirrored area) into CapBMP.
-    void CopyUnderImage();
+    // Copies what lies under the image area (or the mirrored area) into CapBMP; false when
+    // nothing could be copied, and CapBMP keeps its picture.
+    bool CopyUnderImage();
     void Convert();
     // A mirror looks again every tick and converts only what has changed.
     void MirrorTick();

@@ -3,6 +3,8 @@
 
 #include "views/conv_wnd_form.h"
 
+#include "controls/capture_fault_message.h"
+#include "platform/window_system.h"
 #include "views/picture_box.h"
 
 #include <QScreen>
@@ -35,7 +37,14 @@ void TConvWndForm::MirrorTick() {
     if (closing_ || !isVisible() || ThFlag || waiting_ > 0)
         return;
     const QImage before = CapBMP;
-    CopyUnderImage();
+    // A stream the desktop ended or refused shows nothing more: the lens says why and closes.
+    if (!CopyUnderImage() &&
+        platform::CurrentWindowSystem().CaptureFaultHere() != platform::CaptureFault::None) {
+        mirrorTimer_.stop();
+        RefuseWithoutScreenCopies(this);
+        close();
+        return;
+    }
     if (CapBMP != before)
         Convert();
 }

@@ -141,7 +141,19 @@ void TfrmSelList::FormCreate(QWidget* owner) {
     std::vector<WindowId> excluded;
     if (owner && owner->window()->internalWinId())
         excluded.push_back(static_cast<WindowId>(owner->window()->internalWinId()));
-    const std::vector<platform::TopLevelWindow> topLevels = windows.TopLevelWindows();
+    std::vector<platform::TopLevelWindow> topLevels = windows.TopLevelWindows();
+    for (platform::TopLevelWindow& window : topLevels) {
+        switch (windows.ChoiceOf(window.id)) {
+        case platform::WindowChoice::None:
+            break;
+        case platform::WindowChoice::InDialog:
+            window.title = Translated("wnd_choose", "Choose a window...");
+            break;
+        case platform::WindowChoice::AsBefore:
+            window.title = Translated("wnd_chosen", "The window chosen last");
+            break;
+        }
+    }
     // On Wayland the windows have ids of the backend's own: the program's windows are known by
     // its application id instead.
     for (const platform::TopLevelWindow& window : topLevels) {
@@ -234,15 +246,20 @@ bool TfrmSelList::CaptureWindow() {
         // The desktop by its window, not by its title: a window of another program may be
         // called "Desktop" too.
         const bool desktop = FBMPs.hWindow == windows.DesktopWindow();
-        if (desktop && RefuseWithoutScreenCopies(this))
-            return false;
-        if (!desktop && !windows.Abilities().copiesWindows) {
+        if (desktop) {
+            if (RefuseWithoutScreenCopies(this))
+                return false;
+            captured = CaptureDesktop(windows);
+        } else if (windows.ChoiceOf(FBMPs.hWindow) != platform::WindowChoice::None) {
+            captured = CaptureChosenWindow(windows);
+        } else if (!windows.Abilities().copiesWindows) {
             ShowMessage("wnd_nocopy", "This desktop does not tell programs where its windows "
                                       "are, so Tintwise cannot capture a single window here. "
                                       "Choose Desktop to capture the whole screen.");
             return false;
+        } else {
+            captured = CaptureTopLevel(windows);
         }
-        captured = desktop ? CaptureDesktop(windows) : CaptureTopLevel(windows);
     } catch (const std::exception& error) {
         ComeBack();
         ShowErrorBox(this, QString::fromUtf8(error.what()));
@@ -301,8 +318,24 @@ bool TfrmSelList::CaptureDesktop(WindowSystem& windows) {
     windows.ShowDesktop(false);
     if (!image) {
         ComeBack();
-        ShowMessage("fail_getdc", "The device context was not able to be acquired.");
+        // A desktop that refused or failed to give its screen says why.
+        if (!RefuseWithoutScreenCopies(this))
+            ShowMessage("fail_getdc", "The device context was not able to be acquired.");
         RemoveEntry();
+        return false;
+    }
+    FBMPs.N_BMP = std::move(*image);
+    return true;
+}
+
+// The desktop's dialog chooses the window and the desktop copies it wherever it stands, so this
+// window stays. A chooser the user closed is no failure.
+bool TfrmSelList::CaptureChosenWindow(WindowSystem& windows) {
+    std::optional<QImage> image = windows.CopyWindow(FBMPs.hWindow, QRect());
+    if (!image) {
+        if (windows.CaptureFaultHere() != platform::CaptureFault::Refused &&
+            !RefuseWithoutScreenCopies(this))
+            ShowMessage("fail_getdc", "The device context was not able to be acquired.");
         return false;
     }
     FBMPs.N_BMP = std::move(*image);

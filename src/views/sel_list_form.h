@@ -68,6 +68,7 @@ private:
     // True when N_BMP holds a new capture of the window in FBMPs.
     bool CaptureWindow();
     bool CaptureDesktop(platform::WindowSystem& windows);
+    bool CaptureChosenWindow(platform::WindowSystem& windows);
     bool CaptureTopLevel(platform::WindowSystem& windows);
     // Steps aside for a capture: this window hidden, the program minimised.
     void StepAside();
