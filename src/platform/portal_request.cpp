@@ -1,5 +1,6 @@
 #include "platform/portal_request.h"
 
+#include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>

@@ -4,7 +4,6 @@
 // answered a dialog. Every wait is bounded, and a call given up on is closed, so the desktop
 // does not keep a dialog open for nobody.
 
-#include <QDBusConnection>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
