@@ -8,6 +8,7 @@ namespace tw {
 QString CaptureFaultMessage(platform::CaptureFault fault) {
     switch (fault) {
     case platform::CaptureFault::None:
+    case platform::CaptureFault::Cancelled:
         break;
     case platform::CaptureFault::XWayland:
         return GetTranslation(
@@ -26,8 +27,9 @@ QString CaptureFaultMessage(platform::CaptureFault fault) {
     case platform::CaptureFault::Refused:
         return GetTranslation(
             QStringLiteral("capture_refused"),
-            QStringLiteral("The desktop refused Tintwise a copy of the screen. Allow Tintwise to "
-                           "take screenshots and to share the screen in the desktop's privacy "
+            QStringLiteral("The desktop did not give Tintwise a copy of the screen: it was "
+                           "refused, or the desktop portal failed. Allow Tintwise to take "
+                           "screenshots and to share the screen in the desktop's privacy "
                            "settings, then try again."));
     case platform::CaptureFault::NoAnswer:
         return GetTranslation(
@@ -37,10 +39,10 @@ QString CaptureFaultMessage(platform::CaptureFault fault) {
     case platform::CaptureFault::PortalError:
         return GetTranslation(
             QStringLiteral("capture_portal"),
-            QStringLiteral("The desktop portal could not give Tintwise a copy of the screen. "
-                           "Check that xdg-desktop-portal and the desktop's own portal "
-                           "(xdg-desktop-portal-gnome or xdg-desktop-portal-kde) are installed "
-                           "and running."));
+            QStringLiteral("This desktop offers no portal for copies of the screen. Install "
+                           "xdg-desktop-portal and the desktop's own portal "
+                           "(xdg-desktop-portal-gnome or xdg-desktop-portal-kde) and start a "
+                           "new session."));
     case platform::CaptureFault::StreamEnded:
         return GetTranslation(
             QStringLiteral("capture_ended"),

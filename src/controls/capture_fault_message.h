@@ -10,7 +10,8 @@ class QWidget;
 
 namespace tw {
 
-// The message for fault in the current language; empty for CaptureFault::None.
+// The message for fault in the current language; empty where there is nothing to say (none,
+// or the user closed the desktop's dialog).
 QString CaptureFaultMessage(platform::CaptureFault fault);
 
 // Shows the message for the running desktop's fault (as the last copy met it) over parent and

@@ -137,14 +137,15 @@ PortalOutcome CallPortalRequest(const QString& interface, const QString& method,
     case 0:
         return {PortalOutcome::Kind::Answered, catcher.results, {}};
     case 1:
-        return {PortalOutcome::Kind::Refused,
+        return {PortalOutcome::Kind::Cancelled,
                 {},
-                QStringLiteral("%1.%2 was refused").arg(interface, method)};
+                QStringLiteral("%1.%2 was cancelled").arg(interface, method)};
     default:
-        return {
-            PortalOutcome::Kind::Failed,
-            {},
-            QStringLiteral("%1.%2 failed (response %3)").arg(interface, method).arg(*catcher.code)};
+        return {PortalOutcome::Kind::Failed,
+                {},
+                QStringLiteral("%1.%2 was refused or failed (response %3)")
+                    .arg(interface, method)
+                    .arg(*catcher.code)};
     }
 }
 

@@ -24,15 +24,18 @@ constexpr int kMonitorIdleMs = 3000;
 // PickColor came with version 2 of the Screenshot interface.
 constexpr uint kPickColorVersion = 2;
 
+// The portal answers a refusal and a failure alike (response 2 for a screenshot the
+// permissions forbid), so both get the same message, with the portal's words in its details.
 CaptureFault FaultOf(PortalOutcome::Kind kind) {
     switch (kind) {
     case PortalOutcome::Kind::Answered:
         return CaptureFault::None;
-    case PortalOutcome::Kind::Refused:
+    case PortalOutcome::Kind::Cancelled:
+        return CaptureFault::Cancelled;
+    case PortalOutcome::Kind::Failed:
         return CaptureFault::Refused;
     case PortalOutcome::Kind::TimedOut:
         return CaptureFault::NoAnswer;
-    case PortalOutcome::Kind::Failed:
     case PortalOutcome::Kind::NoPortal:
         break;
     }

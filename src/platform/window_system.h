@@ -60,9 +60,10 @@ enum class CaptureFault {
     XWayland,     // an X11 program under a Wayland compositor reads only black
     NoScreenCopy, // the Wayland compositor offers no way to copy its outputs
     // The desktop portal's faults, as the last copy met them:
-    Refused,     // the user or the desktop's permissions said no
+    Cancelled,   // the user closed the desktop's dialog: nothing to say
+    Refused,     // the user or the desktop's permissions said no, or the portal failed
     NoAnswer,    // the portal gave no answer in time
-    PortalError, // the portal failed or does not offer what was asked
+    PortalError, // no portal offers what was asked
     StreamEnded, // the desktop ended the stream of the screen or window
     NoPipeWire,  // the stream's frames cannot be received: PipeWire does not run or answer
 };

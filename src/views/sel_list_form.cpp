@@ -333,7 +333,7 @@ bool TfrmSelList::CaptureDesktop(WindowSystem& windows) {
 bool TfrmSelList::CaptureChosenWindow(WindowSystem& windows) {
     std::optional<QImage> image = windows.CopyWindow(FBMPs.hWindow, QRect());
     if (!image) {
-        if (windows.CaptureFaultHere() != platform::CaptureFault::Refused &&
+        if (windows.CaptureFaultHere() != platform::CaptureFault::Cancelled &&
             !RefuseWithoutScreenCopies(this))
             ShowMessage("fail_getdc", "The device context was not able to be acquired.");
         return false;
