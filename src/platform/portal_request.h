@@ -20,9 +20,11 @@ inline constexpr int kPortalAnswerMs = 120000;
 
 struct PortalOutcome {
     enum class Kind {
-        Answered, // response 0: results holds the answer
-        Refused,  // response 1: the user or the desktop's permission said no
-        Failed,   // response 2, or the call itself failed
+        Answered,  // response 0: results holds the answer
+        Cancelled, // response 1: the user closed the desktop's dialog
+        // response 2 (a refusal by the desktop's permissions, or a failure), or the call itself
+        // failed
+        Failed,
         TimedOut, // no answer within the bound
         NoPortal, // nobody offers the interface
     };
