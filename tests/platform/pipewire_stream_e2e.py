@@ -93,27 +93,29 @@ def test_a_source_that_goes_ends_the_stream_and_wakes_the_waiter(probe):
         source.stop()
     check_equal(program.next_line(timeout=LINE_TIMEOUT),
                 "ended The PipeWire stream's source has gone away.", "the end")
-    program.process.wait(timeout=LINE_TIMEOUT)
+    check_equal(program.process.wait(timeout=LINE_TIMEOUT), 0, "the probe's exit code")
 
 
 def test_a_node_that_does_not_exist_is_an_error_not_another_source(probe):
     # A source is there, so a session manager that fell back to some source would find one.
     source = Source("tw-other", "BGRx", 64, "605040")
     try:
-        lines, _ = probe_lines(probe, 999999, 0, "--wait-end")
+        lines, code = probe_lines(probe, 999999, 0, "--wait-end")
     finally:
         source.stop()
     check_equal(lines, ["ended PipeWire has no node 999999."], "the probe's report")
+    check_equal(code, 0, "the probe's exit code")
 
 
 def test_pipewire_that_is_not_running_is_an_error(probe):
     os.environ["PIPEWIRE_REMOTE"] = "tw-nothing-listens-here"
     try:
-        lines, _ = probe_lines(probe, 1, 0, "--wait-end")
+        lines, code = probe_lines(probe, 1, 0, "--wait-end")
     finally:
         del os.environ["PIPEWIRE_REMOTE"]
     check(len(lines) == 1 and lines[0].startswith("ended PipeWire is not running"),
           f"the probe reported {lines}")
+    check_equal(code, 0, "the probe's exit code")
 
 
 # Last: it ends the session's PipeWire.
@@ -123,10 +125,10 @@ def test_pipewire_that_goes_away_ends_the_stream(probe):
     try:
         check_equal(program.next_line(timeout=LINE_TIMEOUT), f"frame 61x{HEIGHT} #123456",
                     "the first frame")
-        os.kill(int(os.environ["PIPEWIRE_PID"]), signal.SIGKILL)
+        os.kill(int(os.environ["PIPEWIRE_PID"]), signal.SIGTERM)
         check_equal(program.next_line(timeout=LINE_TIMEOUT), "ended PipeWire has gone away.",
                     "the end")
-        program.process.wait(timeout=LINE_TIMEOUT)
+        check_equal(program.process.wait(timeout=LINE_TIMEOUT), 0, "the probe's exit code")
     finally:
         source.stop()
 
