@@ -59,23 +59,23 @@ def probe_lines(probe, *args):
 
 
 # Distinct channels, so a swap of red and blue shows; widths of 61 pad the rows of the
-# three-byte formats.
+# three-byte formats. Some streams get a connection the probe opened, as the portal's remote.
 CASES = [
-    ("BGRx", 64, "1f6ab4"),
-    ("RGBx", 61, "c81e5a"),
-    ("BGRA", 61, "0a9b3c"),
-    ("RGBA", 64, "fa8007"),
-    ("RGB", 61, "3c14dc"),
-    ("BGR", 61, "b4dc28"),
+    ("BGRx", 64, "1f6ab4", []),
+    ("RGBx", 61, "c81e5a", ["--remote-fd"]),
+    ("BGRA", 61, "0a9b3c", []),
+    ("RGBA", 64, "fa8007", []),
+    ("RGB", 61, "3c14dc", []),
+    ("BGR", 61, "b4dc28", ["--remote-fd"]),
 ]
 
 
 def test_every_format_arrives_in_its_exact_colour(probe):
-    for video_format, width, color in CASES:
+    for video_format, width, color, options in CASES:
         source = Source(f"tw-{video_format}", video_format, width, color)
         try:
             # Three frames in a row, then the stream closes while frames still flow.
-            lines, code = probe_lines(probe, source.node, 3)
+            lines, code = probe_lines(probe, source.node, 3, *options)
         finally:
             source.stop()
         check_equal(lines, [f"frame {width}x{HEIGHT} #{color}"] * 3 + ["closed"],
