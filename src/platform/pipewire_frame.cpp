@@ -39,7 +39,12 @@ QImage ImageFromVideoFrame(const VideoFrame& frame) {
         return {};
     const PixelLayout layout = readable->layout;
     const qsizetype rowBytes = static_cast<qsizetype>(frame.size.width()) * layout.bytes;
-    const qsizetype stride = frame.stride == 0 ? rowBytes : frame.stride;
+    qsizetype stride = frame.stride;
+    // Some producers (GStreamer's pipewiresink) leave the stride out: their rows, padded or not,
+    // share the bytes evenly.
+    if (stride == 0)
+        stride =
+            frame.bytes % frame.size.height() == 0 ? frame.bytes / frame.size.height() : rowBytes;
     if (stride < rowBytes || stride * (frame.size.height() - 1) + rowBytes > frame.bytes)
         return {};
     const QRect whole(QPoint(), frame.size);

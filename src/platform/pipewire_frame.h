@@ -16,7 +16,7 @@ struct VideoFrame {
     qsizetype bytes = 0;           // readable from pixels on
     std::uint32_t format = 0;      // an spa_video_format
     QSize size;
-    int stride = 0; // bytes from one row to the next; 0 for rows without padding
+    int stride = 0; // bytes from one row to the next; 0 when not told
     QRect crop;     // the part that holds the picture; empty for the whole frame
 };
 

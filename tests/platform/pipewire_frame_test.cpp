@@ -80,16 +80,23 @@ TEST(PipeWireFrame, ReadsEachFormatOnPaddedRowsWholeAndCropped) {
     }
 }
 
-// Rows without padding may come with a stride of 0; the last row needs no padding after it.
-TEST(PipeWireFrame, ReadsUnpaddedRowsWithoutStride) {
-    const FormatCase& rgb = kFormats[4];
-    std::vector<uchar> bytes = Pixels(rgb.order, 3, 9);
-    const QImage image = ImageFromVideoFrame(Frame(rgb, bytes, 0));
-    ASSERT_EQ(image.size(), QSize(3, 2));
-    EXPECT_EQ(image.pixel(2, 1), kColors[1][2]);
+// A producer that leaves the stride out (0) shares the bytes evenly among the rows, padded or
+// not; with a stride told, the last row needs no padding after it.
+TEST(PipeWireFrame, FindsRowsWithoutStrideAndReadsAShortLastRow) {
+    for (const FormatCase& c : {kFormats[0], kFormats[4]}) {
+        SCOPED_TRACE(c.format);
+        for (int padding : {0, kPadding}) {
+            const std::vector<uchar> bytes =
+                Pixels(c.order, c.pixelBytes, 3 * c.pixelBytes + padding);
+            const QImage image = ImageFromVideoFrame(Frame(c, bytes, 0));
+            ASSERT_EQ(image.size(), QSize(3, 2)) << padding;
+            EXPECT_EQ(image.pixel(0, 1), kColors[1][0]) << padding;
+            EXPECT_EQ(image.pixel(2, 1), kColors[1][2]) << padding;
+        }
+    }
 
     const FormatCase& bgrx = kFormats[0];
-    bytes = Pixels(bgrx.order, 4, 12 + kPadding);
+    std::vector<uchar> bytes = Pixels(bgrx.order, 4, 12 + kPadding);
     bytes.resize(bytes.size() - kPadding);
     EXPECT_EQ(ImageFromVideoFrame(Frame(bgrx, bytes, 12 + kPadding)).pixel(2, 1), kColors[1][2]);
 }
