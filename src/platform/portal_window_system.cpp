@@ -109,6 +109,7 @@ DesktopAbilities PortalWindowSystem::Abilities() {
     abilities.windowPlaces = false;
     abilities.copiesWindows = false;
     abilities.desktopPicksColor = screenshotVersion_ >= kPickColorVersion;
+    abilities.restoresMinimised = false;
     return abilities;
 }
 

@@ -104,7 +104,8 @@ WindowSystem& CurrentWindowSystem() {
 #endif
         // A compositor without screencopy or a screenshot portal: Qt copies nothing outside the
         // program's windows, and no Wayland client reads the pointer or places windows.
-        static GenericWindowSystem withoutCopies({false, false, false}, CaptureFault::NoScreenCopy);
+        static GenericWindowSystem withoutCopies({false, false, false, false, false},
+                                                 CaptureFault::NoScreenCopy);
         return withoutCopies;
     }
     static GenericWindowSystem generic;

@@ -43,6 +43,10 @@ struct DesktopAbilities {
     bool copiesWindows = true;
     // The desktop's own picker can choose one pixel (PickColorOnDesktop).
     bool desktopPicksColor = false;
+    // The program's own minimised window comes back when the program shows it again. Wayland
+    // lets only the user bring a window back, so there the program hides a window it wants out
+    // of the way instead of minimising it.
+    bool restoresMinimised = true;
 };
 
 // How an entry of the window list stands for a window where the desktop keeps its windows to

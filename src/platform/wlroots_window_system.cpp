@@ -43,7 +43,12 @@ bool WlrootsWindowSystem::Usable() const {
 }
 
 DesktopAbilities WlrootsWindowSystem::Abilities() {
-    return {false, false, SwayReachable()};
+    DesktopAbilities abilities;
+    abilities.pointerAnywhere = false;
+    abilities.windowPlaces = false;
+    abilities.copiesWindows = SwayReachable();
+    abilities.restoresMinimised = false;
+    return abilities;
 }
 
 CaptureFault WlrootsWindowSystem::CaptureFaultHere() {

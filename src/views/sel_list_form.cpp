@@ -345,8 +345,13 @@ bool TfrmSelList::CaptureChosenWindow(WindowSystem& windows) {
 void TfrmSelList::StepAside() {
     steppedAside_ = true;
     hide();
-    if (QWidget* owner = parentWidget())
+    QWidget* owner = parentWidget();
+    if (!owner)
+        return;
+    if (platform::CurrentWindowSystem().Abilities().restoresMinimised)
         owner->window()->showMinimized();
+    else
+        owner->window()->hide();
 }
 
 void TfrmSelList::ComeBack() {
