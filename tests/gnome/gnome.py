@@ -30,8 +30,9 @@ from gi.repository import Gio, GLib  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
-from desktop import (Picture, TestFailure, check, check_equal, run,  # noqa: E402,F401
-                     wait_for)
+from desktop import (Picture, Program, TestFailure, check, check_equal,  # noqa: E402,F401
+                     run, wait_for)
+from pixel_fixture import fixture_color  # noqa: E402
 
 BUS = Gio.bus_get_sync(Gio.BusType.SESSION)
 # Every call has a bound: a shell that hangs fails the test instead of stopping it.
@@ -40,6 +41,9 @@ CALL_TIMEOUT_MS = 20000
 SCREEN_CAST = ("org.gnome.Mutter.ScreenCast", "/org/gnome/Mutter/ScreenCast")
 REMOTE_DESKTOP = ("org.gnome.Mutter.RemoteDesktop", "/org/gnome/Mutter/RemoteDesktop")
 PORTAL = ("org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop")
+PERMISSION_STORE = ("org.freedesktop.impl.portal.PermissionStore",
+                    "/org/freedesktop/impl/portal/PermissionStore",
+                    "org.freedesktop.impl.portal.PermissionStore")
 
 
 def call(name, path, interface, method, args=None, reply=None):
@@ -130,10 +134,18 @@ def _shown_window(wanted):
 
 
 def wait_for_window(timeout=20.0, **wanted):
-    """The one window whose fields have the wanted values, e.g. title="Blocks"; waits until it
-    exists and has a size."""
-    return wait_for(lambda: (w := _shown_window(wanted)) and w.width and w,
-                    f"a window with {wanted}", timeout)
+    """The one window whose fields have the wanted values, e.g. title="Blocks", once it exists
+    and two reads a little apart agree on its place: the shell maps a new window first at the
+    monitor's corner, then places it."""
+    last = [None]
+
+    def settled():
+        window = _shown_window(wanted)
+        stable = window is not None and window.width > 0 and window == last[0]
+        last[0] = window
+        return window if stable else None
+
+    return wait_for(settled, f"a settled window with {wanted}", timeout, interval=0.3)
 
 
 # --- the oracle: the monitor's pixels ----------------------------------------------------------
@@ -186,6 +198,19 @@ def pixel_at(x, y):
     return screenshot().pixel(x, y)
 
 
+def show_fixture(program):
+    """Starts the pixel fixture and returns it and its window once the monitor shows it; a native
+    Wayland client when QT_QPA_PLATFORM=wayland. A Wayland client cannot place itself: the shell
+    puts the window under its top bar, and the pattern starts at the window's corner."""
+    fixture = Program(program)
+    fixture.wait_for(lambda line: line.startswith("ready"), "the fixture")
+    def shown():
+        window = wait_for_window(title="pixel_fixture")
+        return pixel_at(window.x + 20, window.y + 20) == fixture_color(20, 20) and window
+
+    return fixture, wait_for(shown, "the fixture on the monitor")
+
+
 def save_png(picture, path):
     """Writes a picture as PNG, to look at it."""
     subprocess.run(["convert", "ppm:-", path], check=True, input=b"P6\n%d %d\n255\n" % (
@@ -228,6 +253,8 @@ class Pointer:
                      "PipeWireStreamAdded") as added:
             self._notify("Start")
             added.wait("the remote desktop's stream")
+        # A new keyboard loses its first key: a harmless one goes first.
+        self.key("shift")
         # Away from the top-left corner, where the overview would open.
         self.move(*start)
 
@@ -283,3 +310,122 @@ class Pointer:
     def __exit__(self, *exc):
         self.close()
         return False
+
+
+# --- the desktop portal ----------------------------------------------------------------------
+
+_tokens = iter(range(1, 1 << 30))
+
+
+class PortalRequest:
+    """A portal method that answers through a Request object, called now and answered later, so
+    a test can work the desktop's dialog in between. args is a function of the handle token,
+    which every request needs in its options."""
+
+    def __init__(self, interface, method, args):
+        token = f"tintwise_test_{os.getpid()}_{next(_tokens)}"
+        sender = BUS.get_unique_name()[1:].replace(".", "_")
+        path = f"/org/freedesktop/portal/desktop/request/{sender}/{token}"
+        self._method = method
+        self._response = Signals(PORTAL[0], path, "org.freedesktop.portal.Request", "Response")
+        handle = call(*PORTAL, interface, method, args(GLib.Variant("s", token)), "(o)")[0]
+        check_equal(handle, path, f"the request path of {method}")
+
+    def answered(self):
+        """Whether the answer has come, without waiting for it."""
+        GLib.MainContext.default().iteration(False)
+        return bool(self._response.received)
+
+    def wait(self, timeout=20.0):
+        """The response code (0 done, 1 cancelled by the user, 2 refused or failed) and the
+        results."""
+        with self._response:
+            return self._response.wait(f"the answer to {self._method}", timeout)
+
+
+def portal_request(interface, method, args, timeout=20.0):
+    """A portal request's answer, as PortalRequest.wait gives it."""
+    return PortalRequest(interface, method, args).wait(timeout)
+
+
+def portal_screenshot(timeout=20.0):
+    """A non-interactive Screenshot through the portal: (response, results)."""
+    return portal_request(
+        "org.freedesktop.portal.Screenshot", "Screenshot",
+        lambda token: GLib.Variant("(sa{sv})", ("", {"handle_token": token,
+                                                    "interactive": GLib.Variant("b", False)})),
+        timeout)
+
+
+def allow_screenshots(allowed=True):
+    """Tells the permission store whether programs outside a sandbox (app id "") may take
+    screenshots, so the Screenshot portal answers without asking."""
+    call(*PERMISSION_STORE, "SetPermission",
+         GLib.Variant("(sbssas)", ("screenshot", True, "screenshot", "",
+                                   ["yes" if allowed else "no"])))
+
+
+SOURCE_MONITOR, SOURCE_WINDOW = 1, 2
+
+
+class ScreenCastSession:
+    """A session of the ScreenCast portal, as a program asks for one; a context manager that
+    closes it."""
+
+    def __init__(self):
+        response, results = portal_request(
+            "org.freedesktop.portal.ScreenCast", "CreateSession",
+            lambda token: GLib.Variant("(a{sv})", ({"handle_token": token,
+                                                    "session_handle_token": token},)))
+        check_equal(response, 0, "the ScreenCast portal's answer to CreateSession")
+        self.handle = results["session_handle"]
+
+    def select_sources(self, types=SOURCE_WINDOW, restore_token=None, persist_mode=2):
+        options = {"types": GLib.Variant("u", types), "multiple": GLib.Variant("b", False),
+                   "persist_mode": GLib.Variant("u", persist_mode)}
+        if restore_token:
+            options["restore_token"] = GLib.Variant("s", restore_token)
+        response, _ = portal_request(
+            "org.freedesktop.portal.ScreenCast", "SelectSources",
+            lambda token: GLib.Variant("(oa{sv})", (self.handle,
+                                                    {"handle_token": token, **options})))
+        check_equal(response, 0, "the ScreenCast portal's answer to SelectSources")
+
+    def start(self):
+        """Starts the session; the answer, with the streams and the restore token, comes once
+        the sources are chosen: wait() on the request returned."""
+        return PortalRequest(
+            "org.freedesktop.portal.ScreenCast", "Start",
+            lambda token: GLib.Variant("(osa{sv})", (self.handle, "", {"handle_token": token})))
+
+    def close(self):
+        call(PORTAL[0], self.handle, "org.freedesktop.portal.Session", "Close")
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+        return False
+
+
+def _introspected_titles():
+    """Window titles in the order of the shell's Introspect, the order the portal's chooser
+    lists them in."""
+    found = call("org.gnome.Shell.Introspect", "/org/gnome/Shell/Introspect",
+                 "org.gnome.Shell.Introspect", "GetWindows", None, "(a{ta{sv}})")[0]
+    return [found[id].get("title") for id in found]
+
+
+def choose_in_screencast_dialog(pointer, title, start_request, timeout=20.0):
+    """Answers xdg-desktop-portal-gnome's window chooser, open for start_request, with the
+    window of that title, and returns the Start answer's results. The chooser lists the windows
+    in the shell's order but for itself; Tab selects the first and each Down the next, and
+    Alt+S is its Share button."""
+    chooser = wait_for_window(title="Screen Share", app_id="xdg-desktop-portal-gnome")
+    listed = [t for t in _introspected_titles() if t != chooser.title]
+    check(listed.count(title) == 1, f"the chooser lists {listed}, not one {title!r}")
+    pointer.key("Tab", *["Down"] * listed.index(title), "alt+s")
+    response, results = start_request.wait(timeout)
+    check_equal(response, 0, "the ScreenCast portal's answer to Start")
+    return results
