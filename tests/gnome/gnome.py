@@ -148,6 +148,15 @@ def wait_for_window(timeout=20.0, **wanted):
     return wait_for(settled, f"a settled window with {wanted}", timeout, interval=0.3)
 
 
+def move_window(window, x, y):
+    """Moves a window's frame to (x, y) on the monitor, as no Wayland client can itself, and
+    returns it once it stands there."""
+    shell_eval(f"global.get_window_actors().map(a => a.meta_window)"
+               f".find(w => w.get_id() == {window.id}).move_frame(true, {x}, {y})")
+    return wait_for(lambda: (moved := wait_for_window(id=window.id)).x == x and moved.y == y
+                    and moved, f"{window.title} moved to {x},{y}")
+
+
 # --- the oracle: the monitor's pixels ----------------------------------------------------------
 
 def _stream_node(session_path, stream_path):
@@ -166,7 +175,7 @@ def _record_monitor(session_path, cursor_mode=0):
                 "(o)")[0]
 
 
-def read_frame(node, width, height, timeout=30):
+def read_frame(node, width, height, timeout=8):
     """One frame of a PipeWire video stream, as a Picture of width x height."""
     with tempfile.NamedTemporaryFile(suffix=".rgb") as raw:
         subprocess.run(["gst-launch-1.0", "-q", "pipewiresrc", f"path={node}", "num-buffers=1",
@@ -399,7 +408,12 @@ class ScreenCastSession:
             lambda token: GLib.Variant("(osa{sv})", (self.handle, "", {"handle_token": token})))
 
     def close(self):
-        call(PORTAL[0], self.handle, "org.freedesktop.portal.Session", "Close")
+        """Closes the session, unless the portal has closed it already (a cancelled Start)."""
+        try:
+            call(PORTAL[0], self.handle, "org.freedesktop.portal.Session", "Close")
+        except GLib.Error as error:
+            if "Object does not exist" not in error.message:
+                raise
 
     def __enter__(self):
         return self
@@ -409,23 +423,44 @@ class ScreenCastSession:
         return False
 
 
-def _introspected_titles():
-    """Window titles in the order of the shell's Introspect, the order the portal's chooser
-    lists them in."""
-    found = call("org.gnome.Shell.Introspect", "/org/gnome/Shell/Introspect",
-                 "org.gnome.Shell.Introspect", "GetWindows", None, "(a{ta{sv}})")[0]
-    return [found[id].get("title") for id in found]
+def _chooser_rows():
+    """The rows of xdg-desktop-portal-gnome's chooser as its accessible objects."""
+    import pyatspi
+
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "xdg-desktop-portal-gnome":
+            for frame in app:
+                if frame is not None and frame.name == "Screen Share":
+                    return pyatspi.findAllDescendants(
+                        frame, lambda a: a.getRole() == pyatspi.ROLE_LIST_ITEM)
+    return []
 
 
-def choose_in_screencast_dialog(pointer, title, start_request, timeout=20.0):
-    """Answers xdg-desktop-portal-gnome's window chooser, open for start_request, with the
-    window of that title, and returns the Start answer's results. The chooser lists the windows
-    in the shell's order but for itself; Tab selects the first and each Down the next, and
-    Alt+S is its Share button."""
-    chooser = wait_for_window(title="Screen Share", app_id="xdg-desktop-portal-gnome")
-    listed = [t for t in _introspected_titles() if t != chooser.title]
-    check(listed.count(title) == 1, f"the chooser lists {listed}, not one {title!r}")
-    pointer.key("Tab", *["Down"] * listed.index(title), "alt+s")
+def _chosen_row():
+    """The name of the chooser's selected row, or None."""
+    import pyatspi
+
+    return next((row.name for row in _chooser_rows()
+                 if row.getState().contains(pyatspi.STATE_SELECTED)), None)
+
+
+def choose_in_screencast_dialog(pointer, name, start_request, timeout=20.0):
+    """Answers xdg-desktop-portal-gnome's chooser, open for start_request, with the window (or
+    monitor) of that name, and returns the Start answer's results. Tab selects the first row,
+    each Down the next, Alt+S is its Share button; its rows and their selection are read over
+    AT-SPI."""
+    wait_for_window(title="Screen Share", app_id="xdg-desktop-portal-gnome", focused=True)
+    rows = wait_for(lambda: [row.name for row in _chooser_rows()] or None,
+                    "the chooser's rows", timeout)
+    check(rows.count(name) == 1, f"the chooser lists {rows}, not one {name!r}")
+    pointer.key("Tab")
+    chosen = wait_for(_chosen_row, "a row chosen by Tab", timeout)
+    for _ in range(rows.index(chosen), rows.index(name)):
+        pointer.key("Down")
+        chosen = wait_for(lambda: (row := _chosen_row()) != chosen and row,
+                          "the next row chosen by Down", timeout)
+    check_equal(chosen, name, "the chooser's chosen row")
+    pointer.key("alt+s")
     response, results = start_request.wait(timeout)
     check_equal(response, 0, "the ScreenCast portal's answer to Start")
     return results

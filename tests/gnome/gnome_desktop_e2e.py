@@ -12,15 +12,19 @@ from urllib.parse import unquote, urlparse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from gnome import (Picture, Pointer, ScreenCastSession, TestFailure, allow_screenshots,  # noqa: E402
-                   check, check_equal, choose_in_screencast_dialog, monitor_size,
-                   portal_screenshot, read_frame, run, screenshot, shell_eval, show_fixture,
-                   wait_for, wait_for_window, windows)
+from gnome import (Picture, Pointer, ScreenCastSession, TestFailure,  # noqa: E402
+                   allow_screenshots, check, check_equal, choose_in_screencast_dialog,
+                   monitor_size, move_window, portal_screenshot, read_frame, run, screenshot,
+                   shell_eval, show_fixture, wait_for, wait_for_window, windows)
 from pixel_fixture import BLOCK_COLORS, Blocks, fixture_color  # noqa: E402
 
 FIXTURE = sys.argv[1]
 # Qt's own decoration around a native window's client area on GNOME, which draws none.
 CLIENT_OFFSET = (3, 30)
+
+
+def solid(width, height, colour):
+    return Picture(ppm=b"P6\n%d %d\n255\n" % (width, height) + bytes(colour) * (width * height))
 
 
 def pattern(width, height):
@@ -29,41 +33,54 @@ def pattern(width, height):
     return Picture(ppm=b"P6\n%d %d\n255\n" % (width, height) + b"".join(rows))
 
 
-def first_difference(shot, wanted, left, top):
-    return next((x, y) for y in range(wanted.height) for x in range(wanted.width)
-                if shot.pixel(left + x, top + y) != wanted.pixel(x, y))
+def check_shows(shot, left, top, wanted, what):
+    """The screenshot shows the wanted picture with its corner at (left, top)."""
+    if shot.region(left, top, wanted.width, wanted.height) != wanted:
+        x, y = next((x, y) for y in range(wanted.height) for x in range(wanted.width)
+                    if shot.pixel(left + x, top + y) != wanted.pixel(x, y))
+        raise TestFailure(f"{what}: {shot.pixel(left + x, top + y)} at {left + x},{top + y}, "
+                          f"not {wanted.pixel(x, y)}")
 
 
 class Desktop:
-    """The fixture over the monitor, and two windows of blocks once a test asks for them."""
+    """The fixture over the monitor and two windows of blocks, each shown once a test asks."""
 
     def __init__(self):
-        self.fixture, self.window = show_fixture(FIXTURE)
+        self._fixture = None
         self._blocks = []
 
+    def fixture(self):
+        """The fixture's window."""
+        if not self._fixture:
+            self._fixture = show_fixture(FIXTURE)
+        return self._fixture[1]
+
     def blocks(self):
+        """The titles of the windows of blocks, the second over the first's lower right."""
         if not self._blocks:
-            self._blocks = [Blocks(FIXTURE, "Blocks One"), Blocks(FIXTURE, "Blocks Two")]
-        return self._blocks
+            for title, place in (("Blocks One", (100, 150)), ("Blocks Two", (300, 250))):
+                self._blocks.append(Blocks(FIXTURE, title))
+                move_window(wait_for_window(title=title), *place)
+        return [blocks.title for blocks in self._blocks]
 
     def stop(self):
         for blocks in self._blocks:
             blocks.stop()
-        self.fixture.stop()
+        if self._fixture:
+            self._fixture[0].stop()
 
 
-def test_the_monitor_shows_a_window_pixel_for_pixel(desktop):
+def test_the_monitor_shows_the_desktop_then_a_window_pixel_for_pixel(desktop):
     check_equal(monitor_size(), (1280, 720), "the monitor's size")
     shot = screenshot()
     check_equal((shot.width, shot.height), (1280, 720), "the screenshot's size")
-    window = desktop.window
-    wanted = pattern(window.width, window.height)
-    if shot.region(window.x, window.y, window.width, window.height) != wanted:
-        x, y = first_difference(shot, wanted, window.x, window.y)
-        raise TestFailure(f"the fixture's pixel {x},{y} shows {shot.pixel(window.x + x, window.y + y)}, "
-                          f"not {wanted.pixel(x, y)}")
+    top_bar = shell_eval("Main.panel.height")
     background = tuple(bytes.fromhex(os.environ["GNOME_BACKGROUND"][1:]))
-    check_equal(background, (0x30, 0x60, 0xe0), "the desktop's colour")
+    check_shows(shot, 0, top_bar, solid(1280, 720 - top_bar, background), "the empty desktop")
+    window = desktop.fixture()
+    check_equal((window.x, window.y), (0, top_bar), "the fixture's place, under the top bar")
+    check_shows(screenshot(), window.x, window.y, pattern(window.width, window.height),
+                "the fixture")
 
 
 def client_points(window):
@@ -78,7 +95,7 @@ def inside(point, window):
 
 
 def test_the_pointer_clicks_where_it_is_sent(desktop):
-    titles = [blocks.title for blocks in desktop.blocks()]
+    titles = desktop.blocks()
     with Pointer() as pointer:
         check_equal(pointer.position(), (640, 400), "where the pointer starts")
         # Each click into the window without the focus, where the other window does not cover
@@ -124,15 +141,15 @@ def file_of(uri):
 
 
 def test_the_screenshot_portal_answers_as_the_permission_store_says(desktop):
+    desktop.blocks()
     allow_screenshots(True)
     response, results = portal_screenshot()
     check_equal(response, 0, "the Screenshot portal's answer once allowed")
     taken = Picture(file_of(results["uri"]))
-    shot = screenshot()
     # The shell's picture is the oracle's below the top bar, whose clock may turn between them.
-    window = desktop.window
-    check(taken.region(0, window.y, 1280, 720 - window.y) == shot.region(0, window.y, 1280, 720 - window.y),
-          "the portal's screenshot differs from the monitor")
+    top = desktop.fixture().y
+    check_shows(screenshot(), 0, top, taken.region(0, top, 1280, 720 - top),
+                "the portal's screenshot against the monitor")
     allow_screenshots(False)
     response, results = portal_screenshot()
     check_equal((response, results), (2, {}), "the Screenshot portal's answer once denied")
@@ -140,39 +157,48 @@ def test_the_screenshot_portal_answers_as_the_permission_store_says(desktop):
 
 
 def window_frame(results):
+    """The current frame of the one window stream a Start answered with."""
     ((node, properties),) = results["streams"]
     check_equal(properties["source_type"], 2, "the stream's source type")
     return read_frame(node, *properties["size"])
 
 
-def shows_blocks(frame):
-    """Whether a window stream's frame shows the blocks window: the frame at its corner."""
+def streams_window(results, title):
+    """Whether the stream shows the whole window of that title: its frame at the stream's corner,
+    the title bar as the monitor shows it and all its blocks, those that another window covers
+    on the monitor too. The title bar's rounded corners blend with what lies beneath them, and
+    differ."""
+    window = wait_for_window(title=title)
+    frame, shot = window_frame(results), screenshot()
     left, top = CLIENT_OFFSET
-    return all(frame.pixel(left + 100 * (i % 4) + 50, top + 100 * (i // 4) + 50) == colour
-               for i, colour in enumerate(BLOCK_COLORS))
+    title_bar = (left, left, window.width - 2 * left, top - left)
+    return (frame.region(*title_bar) ==
+            shot.region(window.x + title_bar[0], window.y + title_bar[1], *title_bar[2:]) and
+            all(frame.pixel(left + 100 * (i % 4) + 50, top + 100 * (i // 4) + 50) == colour
+                for i, colour in enumerate(BLOCK_COLORS)))
 
 
 def test_the_window_chooser_is_answered_once_then_skipped(desktop):
-    title = desktop.blocks()[1].title
+    # The first window of blocks, half under the second.
+    title = desktop.blocks()[0]
     with Pointer() as pointer, ScreenCastSession() as session:
         session.select_sources()
         results = choose_in_screencast_dialog(pointer, title, session.start())
         token = results["restore_token"]
-        wait_for(lambda: shows_blocks(window_frame(results)), f"the stream of {title}")
+        wait_for(lambda: streams_window(results, title), f"the stream of {title}")
     with ScreenCastSession() as session:
         session.select_sources(restore_token=token)
-        start = session.start()
-        response, results = start.wait()
+        response, results = session.start().wait()
         check_equal(response, 0, "the answer to a Start with the restore token")
         check("Screen Share" not in [w.title for w in windows()], "the chooser shown again")
-        wait_for(lambda: shows_blocks(window_frame(results)), f"the restored stream of {title}")
+        wait_for(lambda: streams_window(results, title), f"the restored stream of {title}")
 
 
 if __name__ == "__main__":
     os.environ["QT_QPA_PLATFORM"] = "wayland"
     desktop = Desktop()
     try:
-        run([test_the_monitor_shows_a_window_pixel_for_pixel,
+        run([test_the_monitor_shows_the_desktop_then_a_window_pixel_for_pixel,
              test_the_pointer_clicks_where_it_is_sent,
              test_keys_and_text_arrive,
              test_the_screenshot_portal_answers_as_the_permission_store_says,
