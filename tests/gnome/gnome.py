@@ -1,18 +1,23 @@
 """Helpers for end-to-end tests on the headless GNOME Shell of with-gnome.sh: the monitor's
-exact pixels through Mutter's own screen cast, pointer and keys through Mutter's remote desktop,
-the shell's windows, the screenshot permission, and the desktop portal's window chooser.
+exact pixels through Mutter's own screen cast (the oracle), pointer and keys through Mutter's
+remote desktop, the shell's windows, the screenshot permission, and the ScreenCast portal's
+window chooser.
 
     with Pointer() as pointer:              # monitor coordinates, in logical pixels
         pointer.move(400, 300)
         pointer.click()
-        pointer.key("ctrl+a")
+        pointer.key("ctrl+a", "Return")
         pointer.type_text("#FF8000")
     picture = screenshot()                  # a desktop.Picture of the whole monitor
-    window = wait_for_window(title="Blocks")
+    window = wait_for_window(title="Blocks One")
+    move_window(window, 100, 150)
     allow_screenshots()                     # the Screenshot portal asks nobody
-    token = choose_in_screencast_dialog(pointer, "Blocks")
+    with ScreenCastSession() as session:    # a program's session of the portal, here the test's
+        session.select_sources(SOURCE_WINDOW)
+        results = choose_in_screencast_dialog(pointer, "Blocks One", session.start())
+        results["restore_token"]
 
-Runs under Debian's /usr/bin/python3 with GLib's introspection bindings.
+Runs under Debian's /usr/bin/python3 with GLib's introspection bindings and pyatspi.
 """
 
 import json
@@ -126,7 +131,7 @@ def windows():
     return [Window(*fields) for fields in shell_eval(_WINDOWS)]
 
 
-def _shown_window(wanted):
+def _the_window(wanted):
     found = [w for w in windows() if all(getattr(w, k) == v for k, v in wanted.items())]
     if len(found) > 1:
         raise TestFailure(f"more than one window with {wanted}: {found}")
@@ -140,7 +145,7 @@ def wait_for_window(timeout=20.0, **wanted):
     last = [None]
 
     def settled():
-        window = _shown_window(wanted)
+        window = _the_window(wanted)
         stable = window is not None and window.width > 0 and window == last[0]
         last[0] = window
         return window if stable else None
@@ -176,7 +181,9 @@ def _record_monitor(session_path, cursor_mode=0):
 
 
 def read_frame(node, width, height, timeout=8):
-    """One frame of a PipeWire video stream, as a Picture of width x height."""
+    """One frame of a PipeWire video stream, as a Picture of width x height (the size a stream
+    tells). A window stream of GNOME 43 is as large as the monitor, the window's frame at its
+    corner and black around it."""
     with tempfile.NamedTemporaryFile(suffix=".rgb") as raw:
         subprocess.run(["gst-launch-1.0", "-q", "pipewiresrc", f"path={node}", "num-buffers=1",
                         "!", "videoconvert", "!", "video/x-raw,format=RGB", "!",
@@ -218,13 +225,6 @@ def show_fixture(program):
         return pixel_at(window.x + 20, window.y + 20) == fixture_color(20, 20) and window
 
     return fixture, wait_for(shown, "the fixture on the monitor")
-
-
-def save_png(picture, path):
-    """Writes a picture as PNG, to look at it."""
-    subprocess.run(["convert", "ppm:-", path], check=True, input=b"P6\n%d %d\n255\n" % (
-        picture.width, picture.height) + picture.region(0, 0, picture.width,
-                                                         picture.height)._pixels)
 
 
 # --- pointer and keys --------------------------------------------------------------------------
@@ -339,11 +339,6 @@ class PortalRequest:
         self._response = Signals(PORTAL[0], path, "org.freedesktop.portal.Request", "Response")
         handle = call(*PORTAL, interface, method, args(GLib.Variant("s", token)), "(o)")[0]
         check_equal(handle, path, f"the request path of {method}")
-
-    def answered(self):
-        """Whether the answer has come, without waiting for it."""
-        GLib.MainContext.default().iteration(False)
-        return bool(self._response.received)
 
     def wait(self, timeout=20.0):
         """The response code (0 done, 1 cancelled by the user, 2 refused or failed) and the
