@@ -21,6 +21,7 @@ Runs under Debian's /usr/bin/python3 with GLib's introspection bindings and pyat
 """
 
 import json
+import math
 import os
 import subprocess
 import sys
@@ -246,8 +247,7 @@ def keysym(name):
 
 class Pointer:
     """A pointer and a keyboard of Mutter's remote desktop, while the object lives; a context
-    manager. Positions are logical pixels on the monitor, fractions allowed. Each call returns
-    once Mutter has taken the event."""
+    manager. Positions are logical pixels on the monitor, fractions allowed."""
 
     def __init__(self, start=(640, 400)):
         self._session = call(*REMOTE_DESKTOP, "org.gnome.Mutter.RemoteDesktop", "CreateSession",
@@ -277,7 +277,11 @@ class Pointer:
              GLib.Variant(signature, args) if signature else None)
 
     def move(self, x, y):
+        """Moves the pointer and waits until the shell has it there: Mutter answers the call
+        before it has handled the motion. Later buttons and keys follow it in order."""
         self._notify("NotifyPointerMotionAbsolute", "(sdd)", self._stream, float(x), float(y))
+        wait_for(lambda: self.position() == (math.floor(x), math.floor(y)),
+                 f"the pointer at {x},{y}")
 
     def press(self, button="left"):
         self._notify("NotifyPointerButton", "(ib)", BUTTONS[button], True)

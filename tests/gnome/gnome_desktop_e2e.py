@@ -97,15 +97,13 @@ def inside(point, window):
 def test_the_pointer_clicks_where_it_is_sent(desktop):
     titles = desktop.blocks()
     with Pointer() as pointer:
-        check_equal(pointer.position(), (640, 400), "where the pointer starts")
         # Each click into the window without the focus, where the other window does not cover
         # it, gives it the focus.
         for _ in range(2):
             target, other = sorted((wait_for_window(title=t) for t in titles),
                                    key=lambda w: w.focused)
             point = next(p for p in client_points(target) if not inside(p, other))
-            pointer.move(*point)
-            check_equal(pointer.position(), point, "the pointer's place")
+            pointer.move(*point)  # returns once the shell has the pointer there
             pointer.click()
             wait_for(lambda: wait_for_window(title=target.title).focused,
                      f"{target.title} focused by a click at {point}")

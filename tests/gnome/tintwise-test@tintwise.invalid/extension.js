@@ -5,10 +5,13 @@ const Main = imports.ui.main;
 class TestSession {
     enable() {
         global.context.unsafe_mode = true;
-        if (Main.layoutManager._startingUp)
-            this._startup = Main.layoutManager.connect('startup-complete', () => Main.overview.hide());
-        else
+        // The shell's start-up ends in the overview.
+        if (Main.layoutManager._startingUp) {
+            this._startup = Main.layoutManager.connect('startup-complete',
+                () => Main.overview.hide());
+        } else {
             Main.overview.hide();
+        }
     }
 
     disable() {
