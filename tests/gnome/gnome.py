@@ -443,9 +443,10 @@ def _chosen_row():
                  if row.getState().contains(pyatspi.STATE_SELECTED)), None)
 
 
-def choose_in_screencast_dialog(pointer, name, start_request, timeout=20.0):
+def choose_in_screencast_dialog(pointer, name, start_request=None, timeout=20.0):
     """Answers xdg-desktop-portal-gnome's chooser, open for start_request, with the window (or
-    monitor) of that name, and returns the Start answer's results. Tab selects the first row,
+    monitor) of that name, and returns the Start answer's results; without start_request (the
+    program under test asked) it returns once the chooser has gone. Tab selects the first row,
     each Down the next, Alt+S is its Share button; its rows and their selection are read over
     AT-SPI."""
     wait_for_window(title="Screen Share", app_id="xdg-desktop-portal-gnome", focused=True)
@@ -460,6 +461,10 @@ def choose_in_screencast_dialog(pointer, name, start_request, timeout=20.0):
                           "the next row chosen by Down", timeout)
     check_equal(chosen, name, "the chooser's chosen row")
     pointer.key("alt+s")
+    if start_request is None:
+        wait_for(lambda: not any(w.app_id == "xdg-desktop-portal-gnome" for w in windows()),
+                 "the chooser to go", timeout)
+        return None
     response, results = start_request.wait(timeout)
     check_equal(response, 0, "the ScreenCast portal's answer to Start")
     return results
