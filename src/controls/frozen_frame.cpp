@@ -7,7 +7,10 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <QtMath>
+
+#include <algorithm>
 
 namespace tw {
 
@@ -65,17 +68,27 @@ private:
 };
 
 FrozenFrame::FrozenFrame(QObject* parent) : QObject(parent) {
-    connect(qApp, &QGuiApplication::applicationStateChanged, this,
-            [this](Qt::ApplicationState state) {
-                if (IsShown() && state != Qt::ApplicationActive)
-                    emit Left();
-            });
+    // Only a keyboard the copies held can be lost: the window the frame replaced may hand the
+    // keyboard to another program just before the copies show (GNOME does, when the main
+    // window hides for the lens), and the program hears of that only after they show.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+        if (!IsShown())
+            return;
+        const bool ours =
+            std::any_of(outputs_.begin(), outputs_.end(),
+                        [focus](const auto& output) { return output->windowHandle() == focus; });
+        if (ours)
+            held_ = true;
+        else if (held_ && !focus)
+            emit Left();
+    });
 }
 
 FrozenFrame::~FrozenFrame() = default;
 
 void FrozenFrame::Show(std::vector<platform::ScreenSnapshot> snapshots, Overlay overlay) {
     Hide();
+    held_ = false;
     snapshots_ = std::move(snapshots);
     overlay_ = std::move(overlay);
     for (const platform::ScreenSnapshot& snapshot : snapshots_) {

@@ -46,7 +46,7 @@ signals:
     void Pressed(QPoint device);
     void Released(QPoint device);
     void KeyPressed(QKeyEvent* event);
-    // The program lost the keyboard to another one.
+    // The program lost the keyboard, which the copies held, to another one.
     void Left();
 
 private:
@@ -55,6 +55,7 @@ private:
     std::vector<platform::ScreenSnapshot> snapshots_;
     std::vector<std::unique_ptr<FrozenOutput>> outputs_;
     Overlay overlay_;
+    bool held_ = false; // the copies have had the keyboard since they showed
 };
 
 } // namespace tw

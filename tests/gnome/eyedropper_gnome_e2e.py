@@ -13,9 +13,10 @@ import sys
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [here, os.path.join(here, "..", "e2e")]
 
-from atspi_harness import App, check, check_equal, text_of, walk  # noqa: E402
-from gnome import (Pointer, allow_screenshots, move_window, run, show_fixture,  # noqa: E402
-                   wait_for, wait_for_window, windows)
+from atspi_harness import App, TestFailure, check, check_equal, text_of, walk  # noqa: E402
+from gnome import (Pointer, allow_screenshots, move_window, run, shell_eval,  # noqa: E402
+                   show_fixture, wait_for, wait_for_full_screen_window, wait_for_window,
+                   windows)
 from pixel_fixture import fixture_color, hex_of  # noqa: E402
 
 # Fixture pixels the picks take: a black pixel beside a white one, and one of the pattern.
@@ -71,7 +72,7 @@ def test_the_frozen_frame_picks_exact_pixels(session):
     field = session.hex_field()
     for x, y in PICKS:
         session.start_pick()
-        wait_for(session.frozen, "the frozen frame")
+        wait_for_full_screen_window(session.app.process.pid)
         # Two moves: a window just mapped under the pointer hears of it from the next move.
         session.pointer.move(*session.at_fixture(x + 2, y + 2))
         session.pointer.move(*session.at_fixture(x, y))
@@ -93,12 +94,28 @@ def test_refused_screenshots_fall_back_to_the_desktop_picker(session):
     said = session.answer_message("desktop's own colour picker", "the eyedropper's message")
     check("did not give Tintwise a copy of the screen" in said, said)
     check(not session.frozen(), "no frozen frame without a screenshot")
-    # The shell's picker follows the pointer and takes the pixel under a click.
-    session.pointer.move(*session.at_fixture(x + 2, y + 2))
-    session.pointer.move(*session.at_fixture(x, y))
+    # The shell's picker reads the pixel under each move, one at a time, skipping moves that come
+    # while it reads; a click takes the last pixel read. The test clicks once the picker has read
+    # the pixel under the pointer.
+    at = session.at_fixture(x, y)
+    picker = ("Main.uiGroup.get_children().find(a => a._previewCursor !== undefined)")
+    read_here = (f"(p => !!p && !p._inPick && p._previewCursor.x === {at[0]} && "
+                 f"p._previewCursor.y === {at[1]})({picker})")
+    for attempt in range(5):
+        session.pointer.move(at[0] + 2, at[1] + 2)
+        session.pointer.move(*at)
+        try:
+            wait_for(lambda: shell_eval(read_here), "the desktop's picker at the pixel", 3.0)
+            break
+        except TestFailure:
+            if attempt == 4:
+                raise
     session.pointer.click()
     wanted = hex_of(fixture_color(x, y))
-    wait_for(lambda: text_of(field) == wanted, f"{wanted} from the desktop's picker")
+    try:
+        wait_for(lambda: text_of(field) == wanted, f"{wanted} from the desktop's picker")
+    except TestFailure as failure:
+        raise TestFailure(f"{failure}: the field says {text_of(field)}") from None
 
 
 def test_a_refused_screenshot_opens_no_lens(session):

@@ -154,6 +154,14 @@ def wait_for_window(timeout=20.0, **wanted):
     return wait_for(settled, f"a settled window with {wanted}", timeout, interval=0.3)
 
 
+def wait_for_full_screen_window(pid, timeout=20.0):
+    """A window of the program as wide as the monitor, once it stands still and has the
+    keyboard: before that a click may still reach the window beneath it."""
+    width = monitor_size()[0]
+    return wait_for(lambda: (window := wait_for_window(timeout, pid=pid, width=width))
+                    .focused and window, "a full-screen window with the keyboard", timeout)
+
+
 def move_window(window, x, y):
     """Moves a window's frame to (x, y) on the monitor, as no Wayland client can itself, and
     returns it once it stands there."""
@@ -449,7 +457,13 @@ def choose_in_screencast_dialog(pointer, name, start_request=None, timeout=20.0)
     program under test asked) it returns once the chooser has gone. Tab selects the first row,
     each Down the next, Alt+S is its Share button; its rows and their selection are read over
     AT-SPI."""
-    wait_for_window(title="Screen Share", app_id="xdg-desktop-portal-gnome", focused=True)
+    chooser = wait_for_window(title="Screen Share", app_id="xdg-desktop-portal-gnome")
+    # A window of the program that maps after the chooser takes the keyboard from it: a click on
+    # the chooser's title gives it back.
+    if not chooser.focused:
+        pointer.move(chooser.x + chooser.width // 2, chooser.y + 22)
+        pointer.click()
+        wait_for_window(id=chooser.id, focused=True)
     rows = wait_for(lambda: [row.name for row in _chooser_rows()] or None,
                     "the chooser's rows", timeout)
     check(rows.count(name) == 1, f"the chooser lists {rows}, not one {name!r}")
