@@ -36,6 +36,8 @@ packages=(
   # manager, and a stream of known colours for the PipeWire consumer
   gnome-shell xdg-desktop-portal xdg-desktop-portal-gnome pipewire wireplumber
   gstreamer1.0-tools gstreamer1.0-pipewire gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  # its settings (gsettings, gdbus) and the document portal's mount, undone at the end
+  libglib2.0-bin fuse3
   # the whole-file benchmark's peak memory (bench/whole_file.sh)
   time
   # the icon's pictures, the man pages, the Debian package and its checks

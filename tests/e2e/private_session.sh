@@ -51,10 +51,12 @@ start_accessibility_bus() {
 }
 
 # PipeWire and its session manager in the private runtime folder, ended with the session; waits
-# until WirePlumber has joined, since streams are linked only once it has.
+# until WirePlumber has joined, since streams are linked only once it has. The daemon's process
+# is in PIPEWIRE_PID, for tests of what happens when it goes.
 start_pipewire() {
     pipewire >"$workdir/pipewire.log" 2>&1 &
     pids+=($!)
+    export PIPEWIRE_PID=$!
     for _ in $(seq 200); do
         [ -S "$XDG_RUNTIME_DIR/pipewire-0" ] && break
         sleep 0.05

@@ -323,7 +323,13 @@ class Pointer:
         return tuple(shell_eval("global.get_pointer().slice(0, 2)"))
 
     def close(self):
-        self._notify("Stop")
+        """Stops the session, unless Mutter has stopped it already (its stream went with
+        PipeWire)."""
+        try:
+            self._notify("Stop")
+        except GLib.Error as error:
+            if "Object does not exist" not in error.message:
+                raise
 
     def __enter__(self):
         return self

@@ -8,6 +8,7 @@ lens mirrors an area of a screen cast of the monitor converted, and follows a ch
 """
 
 import os
+import signal
 import subprocess
 import sys
 import tempfile
@@ -15,7 +16,7 @@ import tempfile
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [here, os.path.join(here, "..", "e2e")]
 
-from atspi_harness import App, TestFailure, check, check_equal, fresh, text_of  # noqa: E402
+from atspi_harness import App, TestFailure, check, check_equal, fresh, text_of, walk  # noqa: E402
 from desktop import Picture  # noqa: E402
 from gnome import (Pointer, allow_screenshots, choose_in_screencast_dialog,  # noqa: E402
                    move_window, run, screenshot, wait_for, wait_for_full_screen_window,
@@ -117,17 +118,16 @@ def test_a_window_chosen_in_the_desktops_chooser_is_captured_then_again_without_
     session.close_window_list()
 
 
-def test_the_lens_mirrors_a_chosen_area_from_the_monitors_screen_cast(session):
-    blocks = wait_for_window(title=BLOCKS)
+def open_lens(session, left, top):
+    """Image > Screen, and an area dragged from (left, top) on the frozen frame; returns the lens
+    once it has moved away from the area, where it would mirror itself."""
     session.give_keyboard("Tintwise")
     session.pointer.key("alt+i", "c")
     # The frozen frame to choose an area on.
     wait_for_full_screen_window(session.app.process.pid)
-    # Inside the brown block (the seventh): the client area starts 3, 30 into the frame.
-    left, top = blocks.x + 3 + 210, blocks.y + 30 + 110
 
-    def lens_asked():
-        return any(w.title in ("Screen convert", "Screen Share") for w in windows())
+    def lens():
+        return next((w for w in windows() if w.title == "Screen convert"), None)
 
     # A window just mapped under the pointer hears of it only from the next move: the drag is
     # made again until the lens opens.
@@ -139,15 +139,20 @@ def test_the_lens_mirrors_a_chosen_area_from_the_monitors_screen_cast(session):
         session.pointer.move(left + 80, top + 80)
         session.pointer.release()
         try:
-            wait_for(lens_asked, "the lens", timeout=3.0)
+            wait_for(lens, "the lens", timeout=3.0)
             break
         except TestFailure:
             if attempt == 2:
                 raise
+    return move_window(session.ours("Screen convert"), 700, 300)
+
+
+def test_the_lens_mirrors_a_chosen_area_from_the_monitors_screen_cast(session):
+    blocks = wait_for_window(title=BLOCKS)
+    # Inside the brown block (the seventh): the client area starts 3, 30 into the frame.
+    lens = open_lens(session, blocks.x + 3 + 210, blocks.y + 30 + 110)
+    # The first time each run the desktop asks which monitor.
     choose_in_screencast_dialog(session.pointer, "MetaVendor")
-    lens = session.ours("Screen convert")
-    # Away from the area, or the lens mirrors itself.
-    lens = move_window(lens, 700, 300)
     wanted = simulated(BLOCK_COLORS[6], "protanopia")
     wait_for(lambda: shows(lens, wanted), f"the brown block in protanopia {wanted} in the lens")
     # What lies under the area changes: the blocks window goes, the desktop shows.
@@ -157,6 +162,26 @@ def test_the_lens_mirrors_a_chosen_area_from_the_monitors_screen_cast(session):
     session.give_keyboard("Screen convert")
     session.pointer.key("Escape")
     wait_for(lambda: not any(w.title == "Screen convert" for w in windows()), "the lens to close")
+
+
+def test_the_lens_says_so_when_its_screen_cast_ends(session):
+    """The last check: without PipeWire no screen cast runs, the tests' own neither. The lens
+    opens on the monitor chosen before, from the restore token, without asking."""
+    lens = open_lens(session, 900, 450)
+    wanted = simulated(session.background, "protanopia")
+    wait_for(lambda: shows(lens, wanted), "the background in protanopia in the lens")
+    check(not chooser_open(), "no chooser for the monitor chosen before")
+    os.kill(int(os.environ["PIPEWIRE_PID"]), signal.SIGTERM)
+    message = wait_for(lambda: next((label for label in session.app.find_all(role="label")
+                                     if "ended its stream" in (label.name or "")), None),
+                       "the lens's message")
+    box = message
+    while box.getRoleName() not in ("dialog", "alert", "frame"):
+        box = box.parent
+    next(a for a in walk(box) if a.getRoleName() == "push button" and a.name == "OK") \
+        .queryAction().doAction(0)
+    wait_for(lambda: not any(w.title == "Screen convert" for w in windows()), "the lens to close")
+    check(any(w.title == "Tintwise" for w in windows()), "the main window back")
 
 
 if __name__ == "__main__":
@@ -173,6 +198,7 @@ if __name__ == "__main__":
             session = Session(app, pointer)
             session.blocks, session.background = blocks, background
             run([test_a_window_chosen_in_the_desktops_chooser_is_captured_then_again_without_it,
-                 test_the_lens_mirrors_a_chosen_area_from_the_monitors_screen_cast], session)
+                 test_the_lens_mirrors_a_chosen_area_from_the_monitors_screen_cast,
+                 test_the_lens_says_so_when_its_screen_cast_ends], session)
     finally:
         blocks.stop()

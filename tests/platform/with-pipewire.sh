@@ -13,7 +13,5 @@ here=$(dirname "$0")
 enter_private_dbus_session "$@"
 make_private_folders
 start_pipewire
-# start_pipewire starts the daemon and then its session manager.
-export PIPEWIRE_PID=${pids[-2]}
 
 "$@"
