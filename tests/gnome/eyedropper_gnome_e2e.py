@@ -13,9 +13,9 @@ import sys
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [here, os.path.join(here, "..", "e2e")]
 
-from atspi_harness import App, TestFailure, check, check_equal, text_of, walk  # noqa: E402
-from gnome import (Pointer, allow_screenshots, move_window, run, shell_eval,  # noqa: E402
-                   show_fixture, wait_for, wait_for_full_screen_window, wait_for_window,
+from atspi_harness import App, TestFailure, check, check_equal, text_of  # noqa: E402
+from gnome import (Pointer, allow_screenshots, answer_message, move_window, run,  # noqa: E402
+                   shell_eval, show_fixture, wait_for, wait_for_full_screen_window, wait_for_window,
                    windows)
 from pixel_fixture import fixture_color, hex_of  # noqa: E402
 
@@ -48,24 +48,6 @@ class Session:
     def at_fixture(self, x, y):
         return self.fixture.x + x, self.fixture.y + y
 
-    def message(self, words):
-        """The label of Tintwise's message box that holds words, or None."""
-        return next((label for label in self.app.find_all(role="label")
-                     if words in (label.name or "")), None)
-
-    def answer_message(self, words, what):
-        """Closes the message with its OK button, pressed over AT-SPI: the shell may leave the
-        keyboard where it was when the box opens."""
-        message = wait_for(lambda: self.message(words), what)
-        said = message.name
-        box = message
-        while box.getRoleName() not in ("dialog", "alert", "frame"):
-            box = box.parent
-        ok = next(a for a in walk(box) if a.getRoleName() == "push button" and a.name == "OK")
-        ok.queryAction().doAction(0)
-        wait_for(lambda: self.message(words) is None, f"{what} to close")
-        return said
-
 
 def test_the_frozen_frame_picks_exact_pixels(session):
     allow_screenshots(True)
@@ -77,7 +59,7 @@ def test_the_frozen_frame_picks_exact_pixels(session):
         session.pointer.move(*session.at_fixture(x + 2, y + 2))
         session.pointer.move(*session.at_fixture(x, y))
         wait_for(lambda: text_of(field) == hex_of(fixture_color(x, y)),
-                 f"{hex_of(fixture_color(x, y))} at the fixture's {x},{y}, not {text_of(field)}")
+                 f"{hex_of(fixture_color(x, y))} at the fixture's {x},{y}")
         session.pointer.key("Right")
         wanted = hex_of(fixture_color(x + 1, y))
         wait_for(lambda: text_of(field) == wanted, f"{wanted} one arrow key on")
@@ -91,7 +73,7 @@ def test_refused_screenshots_fall_back_to_the_desktop_picker(session):
     field = session.hex_field()
     x, y = PICKS[1]
     session.start_pick()
-    said = session.answer_message("desktop's own colour picker", "the eyedropper's message")
+    said = answer_message(session.app, "desktop's own colour picker", "the eyedropper's message")
     check("did not give Tintwise a copy of the screen" in said, said)
     check(not session.frozen(), "no frozen frame without a screenshot")
     # The shell's picker reads the pixel under each move, one at a time, skipping moves that come
@@ -124,7 +106,7 @@ def test_a_refused_screenshot_opens_no_lens(session):
     session.pointer.move(main.x + 40, main.y + main.height - 8)
     session.pointer.click()
     session.pointer.key("alt+i", "c")
-    said = session.answer_message("did not give Tintwise a copy", "the lens's message")
+    said = answer_message(session.app, "did not give Tintwise a copy", "the lens's message")
     check("privacy settings" in said, said)
     ours = [w.title for w in windows() if w.pid == session.app.process.pid]
     check_equal(ours, ["Tintwise"], "Tintwise's windows after the refusal")

@@ -91,6 +91,15 @@ class Signals:
         return False
 
 
+def unless_gone(request):
+    """Makes a D-Bus request to an object that its owner may have removed already."""
+    try:
+        request()
+    except GLib.Error as error:
+        if "Object does not exist" not in error.message:
+            raise
+
+
 def shell_eval(code):
     """The value of a JavaScript expression in the shell, through its Eval in unsafe mode."""
     ok, value = call("org.gnome.Shell", "/org/gnome/Shell", "org.gnome.Shell", "Eval",
@@ -169,6 +178,29 @@ def move_window(window, x, y):
                f".find(w => w.get_id() == {window.id}).move_frame(true, {x}, {y})")
     return wait_for(lambda: (moved := wait_for_window(id=window.id)).x == x and moved.y == y
                     and moved, f"{window.title} moved to {x},{y}")
+
+
+def message_label(app, words):
+    """The label of one of the program's message boxes that holds words, or None."""
+    return next((label for label in app.find_all(role="label") if words in (label.name or "")),
+                None)
+
+
+def answer_message(app, words, what):
+    """Waits for the program's message box that holds words and closes it with its OK button,
+    pressed over AT-SPI: the shell may leave the keyboard where it was when the box opens.
+    Returns the message."""
+    from atspi_harness import walk
+
+    message = wait_for(lambda: message_label(app, words), what)
+    said = message.name
+    box = message
+    while box.getRoleName() not in ("dialog", "alert", "frame"):
+        box = box.parent
+    ok = next(a for a in walk(box) if a.getRoleName() == "push button" and a.name == "OK")
+    ok.queryAction().doAction(0)
+    wait_for(lambda: message_label(app, words) is None, f"{what} to close")
+    return said
 
 
 # --- the oracle: the monitor's pixels ----------------------------------------------------------
@@ -325,11 +357,7 @@ class Pointer:
     def close(self):
         """Stops the session, unless Mutter has stopped it already (its stream went with
         PipeWire)."""
-        try:
-            self._notify("Stop")
-        except GLib.Error as error:
-            if "Object does not exist" not in error.message:
-                raise
+        unless_gone(lambda: self._notify("Stop"))
 
     def __enter__(self):
         return self
@@ -422,11 +450,8 @@ class ScreenCastSession:
 
     def close(self):
         """Closes the session, unless the portal has closed it already (a cancelled Start)."""
-        try:
-            call(PORTAL[0], self.handle, "org.freedesktop.portal.Session", "Close")
-        except GLib.Error as error:
-            if "Object does not exist" not in error.message:
-                raise
+        unless_gone(lambda: call(PORTAL[0], self.handle, "org.freedesktop.portal.Session",
+                                 "Close"))
 
     def __enter__(self):
         return self

@@ -16,11 +16,11 @@ import tempfile
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [here, os.path.join(here, "..", "e2e")]
 
-from atspi_harness import App, TestFailure, check, check_equal, fresh, text_of, walk  # noqa: E402
+from atspi_harness import App, TestFailure, check, check_equal, fresh, text_of  # noqa: E402
 from desktop import Picture  # noqa: E402
-from gnome import (Pointer, allow_screenshots, choose_in_screencast_dialog,  # noqa: E402
-                   move_window, run, screenshot, wait_for, wait_for_full_screen_window,
-                   wait_for_window, windows)
+from gnome import (Pointer, allow_screenshots, answer_message,  # noqa: E402
+                   choose_in_screencast_dialog, move_window, run, screenshot, wait_for,
+                   wait_for_full_screen_window, wait_for_window, windows)
 from pixel_fixture import BLOCK_COLORS, Blocks  # noqa: E402
 
 BLOCKS = "Blocks"
@@ -172,14 +172,7 @@ def test_the_lens_says_so_when_its_screen_cast_ends(session):
     wait_for(lambda: shows(lens, wanted), "the background in protanopia in the lens")
     check(not chooser_open(), "no chooser for the monitor chosen before")
     os.kill(int(os.environ["PIPEWIRE_PID"]), signal.SIGTERM)
-    message = wait_for(lambda: next((label for label in session.app.find_all(role="label")
-                                     if "ended its stream" in (label.name or "")), None),
-                       "the lens's message")
-    box = message
-    while box.getRoleName() not in ("dialog", "alert", "frame"):
-        box = box.parent
-    next(a for a in walk(box) if a.getRoleName() == "push button" and a.name == "OK") \
-        .queryAction().doAction(0)
+    answer_message(session.app, "ended its stream", "the lens's message")
     wait_for(lambda: not any(w.title == "Screen convert" for w in windows()), "the lens to close")
     check(any(w.title == "Tintwise" for w in windows()), "the main window back")
 
