@@ -99,10 +99,6 @@ PortalWindowSystem::PortalWindowSystem()
 
 PortalWindowSystem::~PortalWindowSystem() = default;
 
-bool PortalWindowSystem::Offered() {
-    return PortalInterfaceVersion(QString::fromLatin1(kScreenshotInterface)) > 0;
-}
-
 DesktopAbilities PortalWindowSystem::Abilities() {
     DesktopAbilities abilities;
     abilities.pointerAnywhere = false;

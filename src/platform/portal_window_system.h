@@ -21,7 +21,7 @@ public:
     PortalWindowSystem();
     ~PortalWindowSystem() override;
     // Whether the session's portal offers screenshots.
-    static bool Offered();
+    bool Usable() const { return screenshotVersion_ > 0; }
 
     DesktopAbilities Abilities() override;
     CaptureFault CaptureFaultHere() override { return fault_; }

@@ -54,6 +54,12 @@ QImage CaptureThroughQt(const QRect& area) {
     return copied ? result : QImage();
 }
 
+// A backend that needs the desktop to offer something, or null where it does not.
+template <class Backend> std::unique_ptr<Backend> IfUsable() {
+    auto backend = std::make_unique<Backend>();
+    return backend->Usable() ? std::move(backend) : nullptr;
+}
+
 } // namespace
 
 std::vector<ScreenSnapshot> WindowSystem::CaptureOutputs() {
@@ -89,16 +95,12 @@ WindowSystem& CurrentWindowSystem() {
 #endif
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
 #ifdef TINTWISE_HAVE_WAYLAND
-        static const std::unique_ptr<WlrootsWindowSystem> wlroots = [] {
-            auto backend = std::make_unique<WlrootsWindowSystem>();
-            return backend->Usable() ? std::move(backend) : nullptr;
-        }();
+        static const std::unique_ptr<WlrootsWindowSystem> wlroots = IfUsable<WlrootsWindowSystem>();
         if (wlroots)
             return *wlroots;
 #endif
 #ifdef TINTWISE_HAVE_PORTAL
-        static const std::unique_ptr<PortalWindowSystem> portal =
-            PortalWindowSystem::Offered() ? std::make_unique<PortalWindowSystem>() : nullptr;
+        static const std::unique_ptr<PortalWindowSystem> portal = IfUsable<PortalWindowSystem>();
         if (portal)
             return *portal;
 #endif

@@ -19,8 +19,8 @@ sys.path[:0] = [here, os.path.join(here, "..", "e2e")]
 from atspi_harness import App, TestFailure, check, check_equal, fresh, text_of  # noqa: E402
 from desktop import Picture  # noqa: E402
 from gnome import (Pointer, allow_screenshots, answer_message,  # noqa: E402
-                   choose_in_screencast_dialog, move_window, run, screenshot, wait_for,
-                   wait_for_full_screen_window, wait_for_window, windows)
+                   choose_in_screencast_dialog, move_window, run, screenshot, shell_eval,
+                   wait_for, wait_for_full_screen_window, wait_for_window, windows)
 from pixel_fixture import BLOCK_COLORS, Blocks  # noqa: E402
 
 BLOCKS = "Blocks"
@@ -97,6 +97,16 @@ def test_a_window_chosen_in_the_desktops_chooser_is_captured_then_again_without_
     items = session.items()
     check(items[0].startswith("Desktop("), f"Desktop first: {items}")
     check_equal(len(items), 2, f"Desktop and the chooser only: {items}")
+    # Desktop: the main window steps aside (hidden: a Wayland program cannot bring back its own
+    # minimised window) and comes back.
+    session.choose(items[0])
+    session.preview()
+    lister = session.ours("Window list")
+    wait_for(lambda: shows(lister, BLOCK_COLORS[6]), "the desktop with the blocks in the view")
+    main = session.ours("Tintwise")
+    check(not shell_eval(f"global.get_window_actors().map(a => a.meta_window)"
+                         f".find(w => w.get_id() == {main.id}).minimized"),
+          "the main window back, not minimised")
     session.choose(items[1])
     check(items[1].startswith("Choose a window..."), items[1])
     session.preview()
